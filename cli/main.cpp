@@ -17,12 +17,12 @@
 #include "summary.h"
 
 #ifdef TARNE_WITH_CONVERT
-#include "DataUnit.h"
-#include "InOutError.h"
+#include "project/ProgramData.h"
+#include "core/InOutError.h"
 #endif
 
 #ifdef TARNE_WITH_READBACK
-#include "PlotFileReader.h"
+#include "results/PlotFileReader.h"
 #endif
 
 namespace {

@@ -1,11 +1,11 @@
-#include "PlotFileReader.h"
+#include "results/PlotFileReader.h"
 
 #include <algorithm>
 #include <array>
 
-#include "InOutError.h"
-#include "WordRead.h"
-#include "numtext.h"
+#include "core/InOutError.h"
+#include "core/WordReader.h"
+#include "core/NumberText.h"
 
 namespace tarne {
 namespace {

@@ -17,8 +17,8 @@
 #include <functional>
 #include <string>
 
-#include "DataUnit.h"
-#include "ResultGraphs.h"
+#include "project/ProgramData.h"
+#include "results/ResultGraphs.h"
 
 namespace tarne {
 

@@ -1,4 +1,4 @@
-#include "ResultGraphs.h"
+#include "results/ResultGraphs.h"
 
 #include <string>
 

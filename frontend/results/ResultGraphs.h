@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "PltData.h"
+#include "results/GraphPlot.h"
 
 namespace tarne {
 

@@ -1,6 +1,6 @@
 // The plot data file read back: every example after a run of the engine,
 // truncated files, and small files made here for the edge cases.
-#include "PlotFileReader.h"
+#include "results/PlotFileReader.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "load_transfer.h"
-#include "numtext.h"
+#include "core/NumberText.h"
 #include "run.h"
 #include "state.h"
 #include "test_support.h"
