@@ -147,6 +147,10 @@ double clay_alpha(double su, double sigma_v) {
     return std::min(alpha, 1.0);
 }
 
+double sand_friction_tangent(double phi) {
+    return phi > 5.0 ? std::tan((phi - 5.0) / kDegreesPerRadian) : 0.0;
+}
+
 std::optional<double> phi_from_blow_count(double n, double sigma) {
     using namespace charts;
     if (sigma <= 20.0) {
@@ -260,7 +264,7 @@ void compute_plug_friction(AnalysisState& s, const MethodRules& rules) {
         const double h = s.seg_bottom[k] - s.seg_top[k];
         double increment;
         if (is_sand(s.seg_soil_kind[k])) {
-            const double tan_delta = std::tan((s.seg_phi[k] - 5.0) / kDegreesPerRadian);
+            const double tan_delta = sand_friction_tangent(s.seg_phi[k]);
             double top = std::min(s.sigma_top[k] * s.seg_k0[k] * tan_delta, s.seg_max_friction[k]);
             double bottom = std::min(s.sigma_bottom[k] * s.seg_k0[k] * tan_delta, s.seg_max_friction[k]);
             if (rules.plug_inside_friction) rules.plug_inside_friction(s, k, top, bottom);

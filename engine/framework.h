@@ -100,6 +100,11 @@ bool is_sand(double soil_kind);
 // `sigma_v` must already be at least 1e-10.
 double clay_alpha(double su, double sigma_v);
 
+// tan(phi - 5 degrees), the wall friction of sand, phi in degrees; 0 when phi
+// is 5 degrees or less (a layer without a friction angle or blow count), so
+// that no method takes a negative unit friction from it.
+double sand_friction_tangent(double phi);
+
 // Friction angle (degrees) from blow count N at effective stress `stress_psi`
 // (psi), or no value where the chart gives none.
 std::optional<double> phi_from_blow_count(double blow_count, double stress_psi);

@@ -9,7 +9,6 @@
 namespace tarne {
 namespace {
 
-constexpr double kDegreesPerRadian = 57.2958;
 constexpr double kPi = 3.14159;
 
 bool english(const AnalysisState& s) { return s.unit_system == kEnglish; }
@@ -39,10 +38,6 @@ double element_cone_resistance(const AnalysisState& s, int k, double pa) {
     else
         qc = s.seg_blow_count[k] * pa * 2.8;
     return std::max(qc, 0.0);
-}
-
-double sand_friction_tangent(double phi) {
-    return phi > 5.0 ? std::tan((phi - 5.0) / kDegreesPerRadian) : 0.0;
 }
 
 void cap_sand_end_bearing(const AnalysisState& s, int k, double& top, double& bottom) {
