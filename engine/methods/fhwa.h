@@ -22,6 +22,7 @@ void compute_fhwa_method(AnalysisState& s);
 
 // Sand rule of the end-bearing step: alpha-t N'q times the node stress, at
 // most the limiting tip resistance and the user's maximum bearing (ksf / kPa).
+// alpha-t is read at each node's depth over the outside diameter (D/b).
 void fhwa_end_bearing_rule(AnalysisState& s, int k, double& top, double& bottom);
 
 // Unit friction inside the soil plug of element k (ksf / kPa).
