@@ -110,8 +110,13 @@ double sand_friction_tangent(double phi);
 std::optional<double> phi_from_blow_count(double blow_count, double stress_psi);
 
 // Cone resistance of the CPT profile at `depth` (ft / m), in the CPT file's
-// unit (ksf / kPa). Only meaningful when `cpt_count` > 0.
+// unit (ksf / kPa): interpolated towards the first point at or below the
+// depth, in file order. Only meaningful when `cpt_count` > 0 and the
+// profile is indexed.
 double cone_resistance_at(const AnalysisState& s, double depth);
+
+// Fills `cpt_depth_reach` from the CPT points; call whenever they change.
+void index_cpt_profile(AnalysisState& s);
 
 // The pre-step, at the start of every pass after the elements are built:
 // effective stresses, friction angle from blow counts, su from cone

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "errors.h"
+#include "framework.h"
 #include "list_reader.h"
 
 namespace tarne {
@@ -235,6 +236,7 @@ void read_cpt(AnalysisState& s, ListReader& r) {
         s.cpt_depth[i] = r.read_real("a CPT depth");
         s.cpt_qc[i] = r.read_real("a CPT cone resistance");
     }
+    index_cpt_profile(s);
 }
 
 }  // namespace tarne

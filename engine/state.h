@@ -149,6 +149,10 @@ struct AnalysisState {
     int cpt_units = 0;
     int cpt_count = 0;
     FixedTable<double, kMaxCptPoints> cpt_depth, cpt_qc;
+    // Deepest CPT depth among points 1..i (ft / m): never decreasing, so a
+    // lookup finds the first point at or below a depth by bisection. Filled
+    // by `index_cpt_profile` whenever the points change.
+    FixedTable<double, kMaxCptPoints> cpt_depth_reach;
 
     // Elements of one length increment, properties at mid-depth.
     int element_count = 0;
