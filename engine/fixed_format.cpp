@@ -208,12 +208,18 @@ std::size_t write_e(char* out, double value, int width, int decimals) {
 }
 
 std::size_t write_i(char* out, long long value, int width, int min_digits) {
-    char s[64];
+    char s[FixedLine::kCapacity + 24];
     const unsigned long long mag = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                              : static_cast<unsigned long long>(value);
-    int n = std::snprintf(s, sizeof s, "%s%0*llu", value < 0 ? "-" : "", std::max(min_digits, 1), mag);
-    if (min_digits == 0 && value == 0) n = std::snprintf(s, sizeof s, "0");
-    return right_align(out, s, static_cast<std::size_t>(n), width);
+    char digits[24];
+    const auto count = static_cast<int>(write_digits(digits, mag) - digits);
+    const int zeros = std::clamp(min_digits, 1, static_cast<int>(FixedLine::kCapacity)) - count;
+    std::size_t n = 0;
+    if (value < 0) s[n++] = '-';
+    for (int i = 0; i < zeros; ++i) s[n++] = '0';
+    std::memcpy(s + n, digits, static_cast<std::size_t>(count));
+    n += static_cast<std::size_t>(count);
+    return right_align(out, s, n, width);
 }
 
 }  // namespace
