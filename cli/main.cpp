@@ -26,7 +26,7 @@
 #endif
 
 #ifdef TARNE_WITH_EXPORT
-#include "export_command.h"
+#include <dlfcn.h>
 #endif
 
 namespace {
@@ -282,6 +282,23 @@ int convert_command(const std::string& in, const std::string& out) {
 }
 #endif
 
+#ifdef TARNE_WITH_EXPORT
+// `tarne export` from the module beside this program (tarne_export.so).
+int export_through_module(int argc, char** argv) {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const auto module = (ec ? std::filesystem::path(argv[0]) : self).parent_path() / "tarne_export.so";
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const auto entry = handle ? reinterpret_cast<int (*)(int, char**)>(dlsym(handle, "tarne_export_main")) : nullptr;
+    if (!entry) {
+        const char* why = dlerror();
+        std::cerr << "tarne: the spreadsheet export is not available: " << (why ? why : module.string()) << "\n";
+        return 1;
+    }
+    return entry(argc, argv);
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -291,7 +308,7 @@ int main(int argc, char** argv) {
     }
     if (argc >= 2 && std::strcmp(argv[1], "run") == 0) return run_command(argc, argv);
 #ifdef TARNE_WITH_EXPORT
-    if (argc >= 2 && std::strcmp(argv[1], "export") == 0) return tarne::cli::export_command(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "export") == 0) return export_through_module(argc, argv);
 #endif
 #ifdef TARNE_WITH_CONVERT
     if (argc == 4 && std::strcmp(argv[1], "convert") == 0) return convert_command(argv[2], argv[3]);
