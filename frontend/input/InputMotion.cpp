@@ -304,6 +304,14 @@ bool TDlgInputMotion::showGraph(View view) {
         return false;
     }
 
+    if (points.size() > static_cast<std::size_t>(kMaxCptPoints)) {
+        tell(QStringLiteral("The file holds %1 CPT points; an analysis takes at most %2, so %2 points spread evenly "
+                            "over the profile were kept.")
+                 .arg(points.size())
+                 .arg(kMaxCptPoints));
+        points = ThinCptPoints(points);
+    }
+
     // The imported qc values are the project's CPT points, whatever the view.
     TProgramData& p = document().project();
     std::vector<TCptPoint>& stored = document().tables().CptPoints;

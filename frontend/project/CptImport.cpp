@@ -63,6 +63,16 @@ std::vector<TCptPoint> ReadCptTextFile(const std::filesystem::path& path, int he
     return ReadCptText(reader, headerLines, lineCount, columnCount, stressFactor);
 }
 
+std::vector<TCptPoint> ThinCptPoints(const std::vector<TCptPoint>& points, int maxCount) {
+    const std::size_t m = static_cast<std::size_t>(std::max(maxCount, 2));
+    if (points.size() <= m) return points;
+    std::vector<TCptPoint> kept;
+    kept.reserve(m);
+    const std::size_t last = points.size() - 1;
+    for (std::size_t i = 0; i < m; ++i) kept.push_back(points[(i * last + (m - 1) / 2) / (m - 1)]);
+    return kept;
+}
+
 std::optional<long double> StressUnitToKilopascal(std::string_view unit) {
     static const std::pair<const char*, long double> kTable[] = {
         {"mpa", 1000.0L},        {"mn/m2", 1000.0L},      {"mn/m^2", 1000.0L},    {"n/mm2", 1000.0L},

@@ -34,6 +34,14 @@ std::vector<TCptPoint> ReadCptText(TWordReader& reader, int headerLines, int lin
 std::vector<TCptPoint> ReadCptTextFile(const std::filesystem::path& path, int headerLines, int lineCount,
                                        int columnCount, long double stressFactor);
 
+// The most CPT points an analysis takes.
+inline constexpr int kMaxCptPoints = 1000;
+
+// At most `maxCount` (at least 2) of `points`, spread evenly over the
+// profile: the first and the last are always kept. Fewer points come back
+// unchanged.
+std::vector<TCptPoint> ThinCptPoints(const std::vector<TCptPoint>& points, int maxCount = kMaxCptPoints);
+
 // The multiplier from a stress unit as exchange files write it ("MPa",
 // "kPa", "MN/m2", "tsf", ...; case ignored) to kPa; none when unknown.
 std::optional<long double> StressUnitToKilopascal(std::string_view unit);

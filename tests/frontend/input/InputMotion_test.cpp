@@ -231,6 +231,23 @@ private slots:
         QVERIFY(Messages.isEmpty());
     }
 
+    // A profile longer than an analysis takes is thinned to what it takes,
+    // keeping both ends, and the user is told.
+    void longProfile() {
+        ProjectDocument doc;
+        TDlgInputMotion w(doc);
+        Watch(w);
+        QByteArray text;
+        for (int i = 0; i < 1500; ++i) text += QByteArray::number(i * 0.02) + " " + QByteArray::number(i) + "\n";
+        Enter(w, Write("long.txt", text), 0, 1500, 2, 1.0);
+        QVERIFY(w.showGraph(View::Qc));
+        QCOMPARE(Messages.value(0), QStringLiteral("The file holds 1500 CPT points; an analysis takes at most 1000, so "
+                                                   "1000 points spread evenly over the profile were kept."));
+        QCOMPARE(doc.project().CptCount, 1000);
+        QCOMPARE(doc.graphs().MotionInput.PointCount(), 1000);
+        QCOMPARE(static_cast<double>(doc.tables().CptPoints.back().Qc), 1499.0);
+    }
+
     // The settings go to the project on leaving and come back on
     // activation; "Edit File" follows the name and asks for the editor.
     void settingsAndEditFile() {

@@ -305,6 +305,24 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NoScptGroup", kAgsProject, "No \"SCPT\" group"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Profiles beyond what the analysis takes keep both ends and an even
+// spread; shorter ones are left alone.
+TEST(ThinCptPoints, KeepsTheEndsAndAnEvenSpread) {
+    std::vector<TCptPoint> points;
+    for (int i = 0; i <= 2500; ++i) points.push_back({i * 0.02L, 100.0L + i});
+    const auto thin = ThinCptPoints(points);
+    ASSERT_EQ(thin.size(), static_cast<std::size_t>(kMaxCptPoints));
+    EXPECT_EQ(thin.front().Depth, 0.0L);
+    EXPECT_EQ(thin.back().Qc, 2600.0L);
+    for (std::size_t i = 1; i < thin.size(); ++i) {
+        const long double step = thin[i].Depth - thin[i - 1].Depth;
+        EXPECT_TRUE(step > 0.039L && step < 0.061L) << i;
+    }
+    EXPECT_EQ(ThinCptPoints(std::vector<TCptPoint>(points.begin(), points.begin() + 1000)).size(), 1000u);
+    EXPECT_EQ(ThinCptPoints(points, 3).size(), 3u);
+    EXPECT_EQ(ThinCptPoints(points, 3)[1].Qc, 1350.0L);
+}
+
 TEST(StressUnits, ConvertToKilopascal) {
     EXPECT_EQ(StressUnitToKilopascal("MPa"), 1000.0L);
     EXPECT_EQ(StressUnitToKilopascal("kn / M2"), 1.0L);
