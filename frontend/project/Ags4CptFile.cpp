@@ -11,12 +11,6 @@
 namespace tarne {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
-    return s;
-}
-
 // The fields of one row. Quoted fields may hold commas and doubled quotes;
 // an unquoted field is taken as it stands.
 std::vector<std::string> Fields(std::string_view row, std::size_t lineNumber) {
@@ -45,7 +39,7 @@ std::vector<std::string> Fields(std::string_view row, std::size_t lineNumber) {
                 ThrowLineError(lineNumber, "a comma was expected after the field \"" + field + "\".");
         } else {
             const std::size_t end = row.find(',', i);
-            field = std::string(Trim(row.substr(i, end == std::string_view::npos ? end : end - i)));
+            field = std::string(TrimBlanks(row.substr(i, end == std::string_view::npos ? end : end - i)));
             i = end == std::string_view::npos ? row.size() : end;
         }
         fields.push_back(std::move(field));
@@ -75,7 +69,7 @@ std::vector<TAgsCptSounding> ReadAgs4Cpt(std::string_view content, int units) {
 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::size_t lineNumber = i + 1;
-        if (Trim(lines[i]).empty()) {
+        if (TrimBlanks(lines[i]).empty()) {
             inScpt = false;  // a blank line ends the group
             continue;
         }
@@ -137,9 +131,9 @@ std::vector<TAgsCptSounding> ReadAgs4Cpt(std::string_view content, int units) {
 
         // DATA
         if (!haveUnits) ThrowLineError(lineNumber, "the \"UNIT\" row of the SCPT group was expected before its data.");
-        if (Trim(f[col.qc]).empty()) continue;
+        if (TrimBlanks(f[col.qc]).empty()) continue;
         const auto number = [&](std::size_t column, const char* name) {
-            const auto v = ParseDecimal(Trim(f[column]));
+            const auto v = ParseDecimal(TrimBlanks(f[column]));
             if (!v)
                 ThrowLineError(lineNumber, std::string("a number was expected for ") + name + ", but \"" + f[column] +
                                                "\" was found.");

@@ -115,6 +115,12 @@ std::vector<std::string_view> SplitTextLines(std::string_view text) {
     return lines;
 }
 
+std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
+    return s;
+}
+
 void ThrowLineError(std::size_t lineNumber, const std::string& what) {
     throw EInOutError("Line " + std::to_string(lineNumber) + ": " + what);
 }

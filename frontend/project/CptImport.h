@@ -55,6 +55,9 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 // byte order mark.
 std::vector<std::string_view> SplitTextLines(std::string_view text);
 
+// `s` without leading and trailing blanks and control characters.
+std::string_view TrimBlanks(std::string_view s);
+
 // "Line N: " + what, the form of the exchange readers' messages.
 [[noreturn]] void ThrowLineError(std::size_t lineNumber, const std::string& what);
 

@@ -18,12 +18,6 @@ constexpr int kPenetrationLength = 1;
 constexpr int kConeResistance = 2;
 constexpr int kCorrectedDepth = 11;
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
-    return s;
-}
-
 std::string Upper(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -36,7 +30,7 @@ std::vector<std::string> Parts(std::string_view value) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = value.find(',', start);
-        parts.emplace_back(Trim(value.substr(start, comma == std::string_view::npos ? comma : comma - start)));
+        parts.emplace_back(TrimBlanks(value.substr(start, comma == std::string_view::npos ? comma : comma - start)));
         if (comma == std::string_view::npos) return parts;
         start = comma + 1;
     }
@@ -67,13 +61,13 @@ Header ReadHeader(const std::vector<std::string_view>& lines) {
     Header h;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::size_t lineNumber = i + 1;
-        const std::string_view line = Trim(lines[i]);
+        const std::string_view line = TrimBlanks(lines[i]);
         if (line.empty()) continue;
         const std::size_t equals = line.find('=');
         if (line.front() != '#' || equals == std::string_view::npos)
             ThrowLineError(lineNumber, "a header keyword such as \"#COLUMNINFO= ...\" was expected before \"#EOH=\".");
-        const std::string keyword = Upper(Trim(line.substr(1, equals - 1)));
-        const std::string_view value = Trim(line.substr(equals + 1));
+        const std::string keyword = Upper(TrimBlanks(line.substr(1, equals - 1)));
+        const std::string_view value = TrimBlanks(line.substr(equals + 1));
         if (keyword == "EOH") {
             h.firstDataLine = i + 1;
             return h;
@@ -118,7 +112,7 @@ std::vector<std::string_view> Fields(std::string_view record, char separator) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = record.find(separator, start);
-        fields.push_back(Trim(record.substr(start, end == std::string_view::npos ? end : end - start)));
+        fields.push_back(TrimBlanks(record.substr(start, end == std::string_view::npos ? end : end - start)));
         if (end == std::string_view::npos) return fields;
         start = end + 1;
     }
@@ -166,7 +160,7 @@ std::vector<TCptPoint> ReadGefCpt(std::string_view content, int units) {
             const std::size_t end = record.rfind(h.recordSeparator);
             if (end != std::string_view::npos) record = record.substr(0, end);
         }
-        record = Trim(record);
+        record = TrimBlanks(record);
         if (record.empty()) continue;
         const std::vector<std::string_view> fields = Fields(record, h.columnSeparator);
         const auto value = [&](int column, const std::string& name) {
