@@ -348,8 +348,11 @@ void TDlgInputMotion::fillGraph(View view, const std::vector<TCptPoint>& points)
         break;
     }
     g.SetUnits(document().project().Units);
-    g.SetLineCount(0);  // fresh line: name, visibility and number start over
+    // The line object stays (an open plot window may refer to it); it is
+    // shown again whatever the user had hidden.
     g.SetLineCount(1);
+    g.Line(0).Visible = true;
+    g.Line(0).Active = true;
     g.SetPointCount(static_cast<int>(points.size()));
     for (std::size_t i = 0; i < points.size(); ++i) {
         TFloatPoint& point = g.Point(0, static_cast<int>(i));

@@ -188,6 +188,31 @@ private slots:
         QVERIFY(!Dark(image.pixel(axis, SideViewPixelY(-5, v, 400) - 2)));
     }
 
+    // Nothing to scale: a profile bottom of 0 without stick-up (R = 0) in
+    // print, a zero depth range on screen. Every line goes to the top of the
+    // drawing and no pile is drawn.
+    void degenerateProfiles() {
+        TSideViewModel m;
+        m.PileWidth = 1;
+        m.PileLength = 10;
+        m.Layers = {{1, 0, 0}};
+        m.PileOutline = {SideViewPileQuad(1, 10, 0, 0)};
+        QPalette palette;
+        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        const QSize size(1000, 700);
+        for (auto kind : {TSideViewTarget::Print, TSideViewTarget::Screen}) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            DrawSideView(painter, m, {kind, size, {-1, 1, 0, 0}}, palette);
+            painter.end();
+            const int top = kind == TSideViewTarget::Print ? 70 : 0;
+            QVERIFY(HasRunNear(InkRuns(image, 500), top, 6));
+            QCOMPARE(InkRuns(image, 500).size(), 1);  // no pile below
+        }
+    }
+
     // The window: built at creation and on every activation, the depth under
     // the mouse in the caption, and DrawingDisabled for good after a client
     // area of 0 x 0.
