@@ -147,6 +147,21 @@ private slots:
         QVERIFY(g.XOnTop);
     }
 
+    // The next save writes the Qc points to the ".cpt" file, also after
+    // the converted SPT view was shown.
+    void saveWritesQcAfterSptView() {
+        ProjectDocument doc;
+        doc.setUnits(kSIUnits);
+        TDlgInputMotion w(doc);
+        Watch(w);
+        Enter(w, Write("spt.txt", "1 280\n2 560\n"), 0, 2, 2, 1.0);
+        QVERIFY(w.showGraph(View::Spt));
+        doc.saveAs(Folder.filePath("job.tq7d"));
+        QFile cpt(Folder.filePath("job.cpt"));
+        QVERIFY(cpt.open(QIODevice::ReadOnly));
+        QCOMPARE(cpt.readAll(), QByteArray(" 2 2\r\n  1.00E+00  2.80E+02\r\n  2.00E+00  5.60E+02\r\n"));
+    }
+
     // A missing file and a file that fails to read leave the project's
     // points, count and modified state as they were.
     void failuresKeepThePoints_data() {
