@@ -265,9 +265,9 @@ bool TDlgInputMotion::importPoints(const QString& path, std::vector<TCptPoint>& 
         if (soundings.size() > 1) {
             QStringList labels;
             int current = 0;
-            for (const TAgsCptSounding& s : soundings) {
-                if (QString::fromStdString(s.Label()) == AgsLocation_) current = labels.size();
-                labels << QString::fromStdString(s.Label());
+            for (const std::string& label : Ags4SoundingLabels(soundings)) {
+                if (QString::fromStdString(label) == AgsLocation_) current = static_cast<int>(labels.size());
+                labels << QString::fromStdString(label);
             }
             if (Chooser_) {
                 chosen = Chooser_(labels, current);

@@ -58,6 +58,16 @@ struct ScptColumns {
 
 std::string TAgsCptSounding::Label() const { return Test.empty() ? Location : Location + ", test " + Test; }
 
+std::vector<std::string> Ags4SoundingLabels(const std::vector<TAgsCptSounding>& soundings) {
+    std::vector<std::string> labels;
+    for (const TAgsCptSounding& s : soundings) {
+        const auto atLocation = std::count_if(soundings.begin(), soundings.end(),
+                                              [&](const TAgsCptSounding& o) { return o.Location == s.Location; });
+        labels.push_back(atLocation > 1 ? s.Label() : s.Location);
+    }
+    return labels;
+}
+
 std::vector<TAgsCptSounding> ReadAgs4Cpt(std::string_view content, int units) {
     const std::vector<std::string_view> lines = SplitTextLines(content);
     std::vector<TAgsCptSounding> soundings;

@@ -30,6 +30,10 @@ struct TAgsCptSounding {
     std::string Label() const;
 };
 
+// Names to offer for a choice among `soundings`: the location alone where
+// it has one sounding, with its test reference where it has several.
+std::vector<std::string> Ags4SoundingLabels(const std::vector<TAgsCptSounding>& soundings);
+
 // The soundings of the SCPT group, in the order of their first row, with
 // depth and qc in unit system `units` (ft and ksf, or m and kPa). Throws
 // EInOutError naming the line and what was expected: a row that does not

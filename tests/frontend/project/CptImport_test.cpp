@@ -261,6 +261,7 @@ TEST(Ags4Cpt, SeveralLocationsAndTestsAreListedInFileOrder) {
     EXPECT_EQ(s[0].Label(), "CPT02, test 1");
     EXPECT_EQ(s[1].Label(), "CPT01, test 1");
     EXPECT_EQ(s[2].Label(), "CPT02, test 2");
+    EXPECT_EQ(Ags4SoundingLabels(s), (std::vector<std::string>{"CPT02, test 1", "CPT01", "CPT02, test 2"}));
     ExpectPoints(s[0].Points, {{1, 1}, {3, 3}});  // ft and ksf
     ExpectPoints(s[1].Points, {{2, 2}});
     ExpectPoints(s[2].Points, {{4, 4}});
