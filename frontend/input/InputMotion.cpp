@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "core/Expression.h"
 #include "core/InOutError.h"
 #include "core/UnitTokens.h"
 #include "document/ProjectDocument.h"

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
