@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -11,6 +13,16 @@ namespace tarne {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Powers of ten an extended double holds exactly (5^27 < 2^64), and the
+// digits an unsigned 64-bit integer holds whatever they are.
+constexpr int kLastExactPower = 27;
+constexpr long double kExactPowersOfTen[kLastExactPower + 1] = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr int kExactDigits = 19;
+// Where long double is no wider than double the powers are not exact.
+constexpr bool kShortWay = std::numeric_limits<long double>::digits >= 64;
 
 // The value rounded to `precision` significant digits: its sign, the digits
 // (exactly `precision` of them) and the decimal exponent of the first one.
@@ -20,7 +32,44 @@ struct Rounded {
     int exponent;
 };
 
+// RoundTo the short way: |value| scaled by one exact power of ten into
+// [10^(precision-1), 10^precision), rounded once; false when that rounding
+// might differ from the exact one (near a tie or a power of ten), or the
+// scale is out of reach.
+bool RoundShortWay(long double value, int precision, Rounded& r) {
+    const long double magnitude = std::fabs(value);
+    if (!kShortWay || precision > 17 || !(magnitude >= 1e-20L && magnitude < 1e20L)) return false;
+    int binaryExponent = 0;
+    std::frexp(magnitude, &binaryExponent);
+    int exponent = ((binaryExponent - 1) * 78913) >> 18;  // floor((e2 - 1) log10 2): at most one too small
+    const long double low = kExactPowersOfTen[precision - 1];
+    const long double high = kExactPowersOfTen[precision];
+    long double x = 0.0L;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int shift = precision - 1 - exponent;
+        if (shift > kLastExactPower || shift < -kLastExactPower) return false;
+        x = shift >= 0 ? magnitude * kExactPowersOfTen[shift] : magnitude / kExactPowersOfTen[-shift];
+        if (x < high) break;
+        ++exponent;
+    }
+    if (!(x >= low * (1.0L + 0x1p-60L) && x <= high * (1.0L - 0x1p-60L))) return false;
+    const long double whole = std::floor(x);
+    const long double fraction = x - whole;  // exact
+    if (std::fabs(fraction - 0.5L) <= x * 0x1p-60L + 0x1p-70L) return false;
+    auto digits = static_cast<std::uint64_t>(whole) + (fraction > 0.5L ? 1 : 0);
+    if (digits == static_cast<std::uint64_t>(high)) {  // 9.99.. rounds up to the next power of ten
+        digits /= 10;
+        ++exponent;
+    }
+    r.negative = value < 0.0L;
+    r.digits = std::to_string(digits);
+    r.exponent = exponent;
+    return true;
+}
+
 Rounded RoundTo(long double value, int precision) {
+    Rounded shortWay{};
+    if (RoundShortWay(value, precision, shortWay)) return shortWay;
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision - 1);
@@ -91,6 +140,11 @@ std::optional<long double> ParseDecimal(std::string_view text) {
     bool significant = false;
     std::size_t digits = 0;
     bool point = false;
+    // The digits as one integer while they fit in 19, and how many of them
+    // follow the point, for the short way below.
+    std::uint64_t mantissa = 0;
+    int mantissaDigits = 0;
+    long long fractionDigits = 0;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '.' && !point) {
@@ -100,6 +154,11 @@ std::optional<long double> ParseDecimal(std::string_view text) {
             if (!point && (significant || c != '0')) ++order;
             if (point && !significant && c == '0') --order;
             significant = significant || c != '0';
+            if (significant) {
+                if (mantissaDigits < kExactDigits) mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
+                ++mantissaDigits;
+            }
+            if (point) ++fractionDigits;
         } else {
             break;
         }
@@ -117,6 +176,18 @@ std::optional<long double> ParseDecimal(std::string_view text) {
         if (negativeExponent) exponent = -exponent;
     }
     if (i != text.size()) return std::nullopt;
+
+    // At most 19 significant digits and a power of ten held exactly: one
+    // multiplication or division, rounded once, gives the nearest extended
+    // value, as the exact conversion below does, at a fraction of its cost.
+    if (kShortWay && mantissaDigits <= kExactDigits) {
+        const long long scale = exponent - fractionDigits;
+        if (scale >= -kLastExactPower && scale <= kLastExactPower) {
+            const auto whole = static_cast<long double>(mantissa);
+            const long double value = scale >= 0 ? whole * kExactPowersOfTen[scale] : whole / kExactPowersOfTen[-scale];
+            return negative ? -value : value;
+        }
+    }
 
     // from_chars reads with "." whatever the locale; it takes no "+" sign.
     long double value = 0.0L;
