@@ -18,7 +18,6 @@
 #include <cmath>
 
 #include "core/Expression.h"
-#include "core/NumberText.h"
 #include "document/ProjectDocument.h"
 #include "input/Soils.h"
 #include "project/ProjectTables.h"
@@ -181,8 +180,7 @@ public:
                 return type >= 1 && type <= 3 ? SoilNames()[type - 1] : QString::number(type);
             }
             default:
-                return QString::fromStdString(
-                    FormatGeneral(D().Cell(LayerColumnOf(index.column()), layer).AsFloat(), 15));
+                return QString::fromStdString(D().Cell(LayerColumnOf(index.column()), layer).Text());
         }
     }
 

@@ -17,6 +17,8 @@ namespace {
 
 // Property of an open field: its exit check ran since the text was last typed.
 constexpr const char* kChecked = "tarneCellChecked";
+// Property of an open field: the user typed in it since it was filled.
+constexpr const char* kTyped = "tarneCellTyped";
 // Property of an open drop-down list: it was opened by a click, so its list
 // drops down at once.
 constexpr const char* kDropDown = "tarneCellDropDown";
@@ -117,14 +119,17 @@ QWidget* TNumberDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     auto* field = new TDataEdit(parent);
     field->setFrame(false);
     if (Setup_) Setup_(*field, index);
-    connect(field, &QLineEdit::textEdited, field, [field] { field->setProperty(kChecked, false); });
+    connect(field, &QLineEdit::textEdited, field, [field] {
+        field->setProperty(kChecked, false);
+        field->setProperty(kTyped, true);
+    });
     return field;
 }
 
 void TNumberDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     auto* field = static_cast<TDataEdit*>(editor);
     // What the user is typing is not overwritten by a refresh of the cell.
-    if (field->isModified()) return;
+    if (field->property(kTyped).toBool()) return;
     field->setText(index.data(Qt::EditRole).toString());
     field->setProperty(kChecked, false);
 }
@@ -132,8 +137,11 @@ void TNumberDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
 void TNumberDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
     auto* field = static_cast<TDataEdit*>(editor);
     if (!Check(*field)) return;
+    // A field only passed through keeps the cell's value as it is (the
+    // text shown may be shorter than the value).
+    if (!field->property(kTyped).toBool()) return;
     model->setData(index, field->text(), Qt::EditRole);
-    field->setModified(false);
+    field->setProperty(kTyped, false);
 }
 
 bool TNumberDelegate::Check(TDataEdit& field) {

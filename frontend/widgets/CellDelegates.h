@@ -47,7 +47,8 @@ private:
 // expression, and the field's exit check runs when the field is left, on
 // Enter and on Tab, with the field's own messages. A refused entry keeps the
 // field open with the cursor in it; only an accepted one reaches the model
-// (as the field's text, the value in its canonical form).
+// (as the field's text, the value in its canonical form), and only when the
+// user typed in the field.
 class TNumberDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
