@@ -170,7 +170,7 @@ public:
         if (!index.isValid() || index.row() >= D().RowCount()) return {};
         const int layer = index.row();
         if (role == Qt::TextAlignmentRole && index.column() >= TDlgSoilLayers::DepthColumn)
-            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+            return int(Qt::AlignRight | Qt::AlignVCenter);
         if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
         switch (index.column()) {
             case TDlgSoilLayers::ButtonColumn: return QStringLiteral("Edit Layer %1").arg(layer + 1);

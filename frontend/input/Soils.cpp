@@ -209,6 +209,11 @@ void TDlgSoils::loadFromProject() {
     setWindowTitle(QStringLiteral("Data for Layer ") + QString::number(LayerNumber));
     const int type = SoilType >= kSand && SoilType <= kSilt ? SoilType : kSand;
     Pages_->setCurrentIndex(type - 1);
+    // The window fits the shown page, not the largest one.
+    for (int i = 0; i < Pages_->count(); ++i)
+        Pages_->widget(i)->setSizePolicy(i == type - 1 ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                         i == type - 1 ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    Pages_->adjustSize();
     for (TDataEdit* field : std::as_const(Fields_)) field->SetUnits(project.Units);
 
     // The values of the layer's property table.

@@ -132,6 +132,8 @@ void TNumberDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
     if (field->property(kTyped).toBool()) return;
     field->setText(index.data(Qt::EditRole).toString());
     field->setProperty(kChecked, false);
+    if (const QVariant align = index.data(Qt::TextAlignmentRole); align.isValid())
+        field->setAlignment(Qt::Alignment(align.toInt()));
 }
 
 void TNumberDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
