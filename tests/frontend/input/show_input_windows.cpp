@@ -1,5 +1,5 @@
 // Opens one of the soil-layer windows alone, for a look at it:
-//   show_input_windows layers|soils|chart [data file] [layer or chart number]
+//   show_input_windows layers|soils|chart|tz|area|d [data file] [layer or chart number]
 // The data file is read first when given; "si" as the file switches a new
 // project to S.I. units.
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include "input/SoilLayers.h"
 #include "input/Soils.h"
 #include "project/ProjectTables.h"
+#include "widgets/TableWindow.h"
 
 using namespace tarne;
 
@@ -27,6 +28,11 @@ int main(int argc, char** argv) {
     if (what == QStringLiteral("chart")) {
         TChartForm form(number, document.project().Units);
         form.show();
+        return app.exec();
+    }
+    if (what == QStringLiteral("tz") || what == QStringLiteral("area") || what == QStringLiteral("d")) {
+        TProjectTables& t = document.tables();
+        TTableForm::ShowTable(what == QStringLiteral("tz") ? t.TblTZDepth : what == QStringLiteral("area") ? t.Sectionaldata : t.D);
         return app.exec();
     }
     if (what == QStringLiteral("soils")) {
