@@ -27,6 +27,11 @@ QAbstractItemView* ViewOf(const QStyleOptionViewItem& option) {
     return qobject_cast<QAbstractItemView*>(const_cast<QWidget*>(option.widget));
 }
 
+// The style the view draws with.
+const QStyle* StyleOf(const QStyleOptionViewItem& option) {
+    return option.widget ? option.widget->style() : QApplication::style();
+}
+
 bool IsLeftPressIn(const QEvent* event, const QRect& rect) {
     if (event->type() != QEvent::MouseButtonPress) return false;
     const auto* mouse = static_cast<const QMouseEvent*>(event);
@@ -66,7 +71,9 @@ void TComboDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
 
 void TComboDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
     const int item = static_cast<QComboBox*>(editor)->currentIndex();
-    if (item >= 0) model->setData(index, QString::number(item + 1), Qt::EditRole);
+    // Choosing the item the cell holds changes nothing.
+    if (item >= 0 && item + 1 != index.data(Qt::EditRole).toInt())
+        model->setData(index, QString::number(item + 1), Qt::EditRole);
 }
 
 void TComboDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
@@ -81,7 +88,7 @@ void TComboDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     combo.currentText = index.data(Qt::DisplayRole).toString();
     combo.editable = false;
     combo.frame = true;
-    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    const QStyle* style = StyleOf(option);
     style->drawComplexControl(QStyle::CC_ComboBox, &combo, painter, option.widget);
     style->drawControl(QStyle::CE_ComboBoxLabel, &combo, painter, option.widget);
 }
@@ -90,7 +97,7 @@ QSize TComboDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelI
     QStyleOptionComboBox combo;
     combo.currentText = index.data(Qt::DisplayRole).toString();
     const QSize text = option.fontMetrics.size(Qt::TextSingleLine, combo.currentText);
-    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    const QStyle* style = StyleOf(option);
     return style->sizeFromContents(QStyle::CT_ComboBox, &combo, text, option.widget);
 }
 
@@ -189,7 +196,7 @@ void TButtonDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     button.state = (option.state & QStyle::State_Enabled) | QStyle::State_Raised;
     if (Pressed_.isValid() && Pressed_ == index) button.state |= QStyle::State_Sunken;
     button.fontMetrics = option.fontMetrics;
-    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    const QStyle* style = StyleOf(option);
     style->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
 }
 
@@ -197,7 +204,7 @@ QSize TButtonDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     QStyleOptionButton button;
     button.text = index.data(Qt::DisplayRole).toString();
     const QSize text = option.fontMetrics.size(Qt::TextShowMnemonic, button.text);
-    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    const QStyle* style = StyleOf(option);
     return style->sizeFromContents(QStyle::CT_PushButton, &button, text, option.widget);
 }
 
