@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -310,7 +311,13 @@ TDlgSoilLayers::TDlgSoilLayers(ProjectDocument& document, QWidget* parent) : Inp
     connect(ButtonIns_, &QPushButton::clicked, this, &TDlgSoilLayers::ButtonInsClick);
     connect(ButtonDel_, &QPushButton::clicked, this, &TDlgSoilLayers::ButtonDelClick);
     connect(ButtonClose_, &QPushButton::clicked, this, [this] {
-        if (canClose()) close();
+        if (!canClose()) return;
+        // Inside the main window's window area the frame closes, and with it
+        // this window.
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            frame->close();
+        else
+            close();
     });
 
     auto* row = new QHBoxLayout;

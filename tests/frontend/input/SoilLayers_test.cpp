@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -384,6 +386,19 @@ private slots:
         QVERIFY(alive.isNull());
         QCOMPARE(boxes.Texts.size(), 1);
         QVERIFY(doc.isModified());
+    }
+
+    // In the main window's window area, "Close" closes the frame too.
+    void closeInsideTheWindowArea() {
+        ProjectDocument doc;
+        QMdiArea area;
+        auto* w = new TDlgSoilLayers(doc);
+        area.addSubWindow(w);
+        area.show();
+        w->show();
+        w->findChild<QPushButton*>(QStringLiteral("ButtonClose"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(area.subWindowList().isEmpty());
     }
 
     void frictionAngleOrBlowCounts() {
