@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -25,6 +25,10 @@ namespace {
 constexpr const char* kStress = "F/L2^2";
 constexpr const char* kUnitWeight = "F/L2^3";
 
+QString PageName(int type) {
+    return type == kSand ? QStringLiteral("Sand") : type == kClay ? QStringLiteral("Clay") : QStringLiteral("Silt");
+}
+
 int Key(int type, int column, int row = 0) { return (type * 16 + column) * 2 + row; }
 
 QString ChartButtonText(int method) {
@@ -37,8 +41,8 @@ QString ChartButtonText(int method) {
 TDlgSoils::TDlgSoils(ProjectDocument& document, QWidget* parent) : QDialog(parent), Document_(document) {
     setObjectName(QStringLiteral("DlgSoils"));
     setModal(true);
-    Pages_ = new QStackedWidget(this);
-    for (int type : {kSand, kClay, kSilt}) Pages_->addWidget(BuildPage(type));
+    Pages_ = new QTabWidget(this);
+    for (int type : {kSand, kClay, kSilt}) Pages_->addTab(BuildPage(type), PageName(type));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Pages_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -46,8 +50,7 @@ TDlgSoils::TDlgSoils(ProjectDocument& document, QWidget* parent) : QDialog(paren
 
 QWidget* TDlgSoils::BuildPage(int type) {
     auto* page = new QWidget(this);
-    page->setObjectName(type == kSand ? QStringLiteral("Sand") : type == kClay ? QStringLiteral("Clay")
-                                                                                : QStringLiteral("Silt"));
+    page->setObjectName(PageName(type));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setColumnMinimumWidth(1, 110);
@@ -208,11 +211,13 @@ void TDlgSoils::loadFromProject() {
     const auto on = [&](int method) { return project.MethodSwitch[static_cast<std::size_t>(method)] == 1; };
     setWindowTitle(QStringLiteral("Data for Layer ") + QString::number(LayerNumber));
     const int type = SoilType >= kSand && SoilType <= kSilt ? SoilType : kSand;
-    Pages_->setCurrentIndex(type - 1);
-    // The window fits the shown page, not the largest one.
-    for (int i = 0; i < Pages_->count(); ++i)
+    // Only the page of the layer's soil type is shown; the window fits it.
+    for (int i = 0; i < Pages_->count(); ++i) {
+        Pages_->setTabVisible(i, i == type - 1);
         Pages_->widget(i)->setSizePolicy(i == type - 1 ? QSizePolicy::Preferred : QSizePolicy::Ignored,
                                          i == type - 1 ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
+    Pages_->setCurrentIndex(type - 1);
     Pages_->adjustSize();
     for (TDataEdit* field : std::as_const(Fields_)) field->SetUnits(project.Units);
 

@@ -15,7 +15,7 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QStackedWidget;
+class QTabWidget;
 
 namespace tarne {
 
@@ -58,7 +58,7 @@ public:
     // Clay: the adhesion method (0..3) and its chart button.
     QComboBox* AdhesionMethod() const { return AdhesionMethod_; }
     QPushButton* ShowGraph() const { return ShowGraph_; }
-    QStackedWidget* Pages() const { return Pages_; }
+    QTabWidget* Pages() const { return Pages_; }
     // The clay page's "Show Graph" button: the chart of the chosen method in
     // the adhesion-chart window, modally.
     void ShowGraphClick();
@@ -79,7 +79,7 @@ private:
     TGridTable* Properties() const;
 
     ProjectDocument& Document_;
-    QStackedWidget* Pages_;
+    QTabWidget* Pages_;
     QHash<int, TDataEdit*> Fields_;
     QHash<int, QLabel*> Labels_;
     QHash<int, QRadioButton*> AngleChoices_;
