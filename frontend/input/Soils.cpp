@@ -11,9 +11,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
-#include "core/Expression.h"
 #include "document/ProjectDocument.h"
 #include "input/ChartForm.h"
 #include "project/ProjectTables.h"
