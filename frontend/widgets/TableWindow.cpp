@@ -2,23 +2,21 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPainter>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "widgets/CellDelegates.h"
 #include "widgets/GridTableModel.h"
 
 namespace tarne {
@@ -84,8 +82,20 @@ public:
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
         const bool started = QTableView::edit(index, trigger, event);
-        if (started && state() == EditingState) Editing_ = index;
+        if (started && state() == EditingState) {
+            Editing_ = index;
+            // Installed after the delegate, so it hears Enter first.
+            if (QWidget* editor = indexWidget(index)) editor->installEventFilter(this);
+        }
         return started;
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) EnterPressed = true;
+        }
+        return QTableView::eventFilter(object, event);
     }
 
     void commitData(QWidget* editor) override {
@@ -129,92 +139,6 @@ private:
     bool Refused_ = false;
 };
 
-namespace {
-
-// Drop-down lists for enumeration cells and buttons for sub-table cells.
-class TGridDelegate : public QStyledItemDelegate {
-public:
-    TGridDelegate(TGridView* view, std::function<void(const QModelIndex&)> openSubTable)
-        : QStyledItemDelegate(view), View_(view), OpenSubTable_(std::move(openSubTable)) {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        if (const auto* column = Enumeration(index)) {
-            auto* combo = new QComboBox(parent);
-            combo->setMaxVisibleItems(11);
-            for (const auto& item : column->Items) combo->addItem(QString::fromStdString(item));
-            return combo;
-        }
-        return QStyledItemDelegate::createEditor(parent, option, index);
-    }
-
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        if (Enumeration(index)) {
-            static_cast<QComboBox*>(editor)->setCurrentIndex(index.data(Qt::EditRole).toInt() - 1);
-            return;
-        }
-        QStyledItemDelegate::setEditorData(editor, index);
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-        if (Enumeration(index)) {
-            // A choice stores the item number.
-            model->setData(index, QString::number(static_cast<QComboBox*>(editor)->currentIndex() + 1));
-            return;
-        }
-        QStyledItemDelegate::setModelData(editor, model, index);
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (!IsSubTable(index)) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
-        QStyleOptionButton button;
-        button.rect = option.rect.adjusted(1, 1, -1, -1);
-        button.text = index.data().toString();
-        button.state = QStyle::State_Enabled | QStyle::State_Raised;
-        QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
-    }
-
-    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                     const QModelIndex& index) override {
-        if (IsSubTable(index) && event->type() == QEvent::MouseButtonRelease &&
-            option.rect.contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-            OpenSubTable_(index);
-            return true;
-        }
-        return QStyledItemDelegate::editorEvent(event, model, option, index);
-    }
-
-protected:
-    bool eventFilter(QObject* editor, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) View_->EnterPressed = true;
-        }
-        return QStyledItemDelegate::eventFilter(editor, event);
-    }
-
-private:
-    const TColumn* Column(const QModelIndex& index) const {
-        return static_cast<const TGridTableModel*>(index.model())->ColumnAt(index.column());
-    }
-    const TEnumColumn* Enumeration(const QModelIndex& index) const {
-        const TColumn* c = Column(index);
-        return c && c->Kind() == TColumnKind::Enum ? static_cast<const TEnumColumn*>(c) : nullptr;
-    }
-    bool IsSubTable(const QModelIndex& index) const {
-        const TColumn* c = Column(index);
-        return c && c->Kind() == TColumnKind::Table;
-    }
-
-    TGridView* View_;
-    std::function<void(const QModelIndex&)> OpenSubTable_;
-};
-
-}  // namespace
-
 TTableForm::TTableForm(TGridTable& table, QWidget* parent, bool embedded)
     : QDialog(parent, embedded ? Qt::Widget : Qt::Dialog), Embedded_(embedded) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -225,7 +149,7 @@ TTableForm::TTableForm(TGridTable& table, QWidget* parent, bool embedded)
     Grid_ = new TGridView(this);
     Grid_->setObjectName(QStringLiteral("Grid"));
     Grid_->setModel(Model_);
-    Grid_->setItemDelegate(new TGridDelegate(Grid_, [this](const QModelIndex& index) { OpenSubTable(index); }));
+    SetCellDelegates();
     Grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
@@ -409,6 +333,29 @@ void TTableForm::LayoutGrid() {
 
     if (auto* topLeft = Grid_->findChild<QLabel*>(QStringLiteral("TopLeft")))
         topLeft->setGeometry(Grid_->frameWidth(), Grid_->frameWidth(), rowHeader->width(), headerHeight);
+}
+
+void TTableForm::SetCellDelegates() {
+    // Enumerations are edited with a drop-down list of their items and
+    // sub-tables with a button; numbers and texts in the grid's own editor.
+    for (int c = 0; c < Model_->columnCount(); ++c) {
+        const TColumn* column = Model_->ColumnAt(c);
+        if (column->Kind() == TColumnKind::Enum) {
+            const auto* enumeration = static_cast<const TEnumColumn*>(column);
+            Grid_->setItemDelegateForColumn(c, new TComboDelegate(
+                                                   [enumeration](const QModelIndex&) {
+                                                       QStringList items;
+                                                       for (const auto& item : enumeration->Items)
+                                                           items << QString::fromStdString(item);
+                                                       return items;
+                                                   },
+                                                   Grid_));
+        } else if (column->Kind() == TColumnKind::Table) {
+            auto* buttons = new TButtonDelegate(Grid_);
+            connect(buttons, &TButtonDelegate::Clicked, this, &TTableForm::OpenSubTable);
+            Grid_->setItemDelegateForColumn(c, buttons);
+        }
+    }
 }
 
 void TTableForm::OpenSubTable(const QModelIndex& index) {

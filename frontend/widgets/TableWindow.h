@@ -80,6 +80,7 @@ protected:
 private:
     void LayoutGrid();
     void UpdateButtons();
+    void SetCellDelegates();
     void OpenSubTable(const QModelIndex& index);
 
     TGridTableModel* Model_;

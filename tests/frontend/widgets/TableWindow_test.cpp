@@ -144,6 +144,35 @@ private slots:
         }
     }
 
+    // Soil types are chosen in a drop-down list; a property table opens from
+    // its button.
+    void cellControls() {
+        TProjectTables t;
+        t.D.SetRowCount(2);
+        TTableForm form(t.D);
+        form.show();
+        QTableView* grid = form.Grid();
+        const QModelIndex type = grid->model()->index(1, LayerColumn::Type);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(type).center());
+        auto* combo = qobject_cast<QComboBox*>(grid->indexWidget(type));
+        QVERIFY(combo);
+        QCOMPARE(combo->count(), 3);
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        QCoreApplication::processEvents();
+        QCOMPARE(t.D.Cell(LayerColumn::Type, 1).AsInteger(), kClay);
+        QVERIFY(!grid->indexWidget(type));  // the choice is taken at once
+        const QModelIndex properties = grid->model()->index(1, LayerColumn::Properties);
+        QCOMPARE(properties.data().toString(), QStringLiteral("2: Clay"));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(properties).center());
+        QStringList opened;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TTableForm*>(w) && w != &form && w->isVisible()) opened << w->windowTitle();
+        QCOMPARE(opened, QStringList{QStringLiteral("Clay  2")});
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TTableForm*>(w) && w != &form) w->close();
+    }
+
     void formClosesWithItsTable() {
         auto t = std::make_unique<TProjectTables>();
         TGridTable& sand = *t->D.Cell(LayerColumn::Properties, 0).AsTable();
