@@ -106,8 +106,8 @@ private:
     std::vector<int> Values_;
 };
 
-// Kind 1: a 32-bit integer within [Minimum, Maximum] (checked only while the
-// table's window is open); new rows get `Default`.
+// Kind 1: a 32-bit integer within [Minimum, Maximum] (entries outside are
+// refused); new rows get `Default`.
 class TIntColumn : public TColumn {
 public:
     TIntColumn(std::vector<std::string> captionLines, int defaultValue = 0, int minimum = INT_MIN,

@@ -28,7 +28,6 @@ TProgramData::TProgramData(TProjectTables& tables) : Tables_(&tables) { Create()
 void TProgramData::Create() {
     static_cast<TProjectFields&>(*this) = TProjectFields{};
     TProjectTables& t = *Tables_;
-    if (t.CloseChildWindows) t.CloseChildWindows();
     for (TGridTable* table : {&t.D, &t.TblTZDepth, &t.Sectionaldata}) {
         table->SetRowCount(0);
         table->SetRowCount(table->MinRows());
@@ -57,7 +56,8 @@ void TProgramData::LoadFromFile(const std::string& path, int format) {
             ReadCptFile(*this, reader);
         } catch (const EInOutError& e) {
             if (!error)
-                error = std::make_exception_ptr(EInOutError("Error reading the CPT file \"" + cptPath + "\":\r" + e.what()));
+                error = std::make_exception_ptr(EInOutError("Error reading the CPT file \"" + cptPath + "\":\r" + e.what(),
+                                                            e.File(), e.Line(), e.Item()));
         }
     }
     TProjectTables& t = *Tables_;
@@ -121,7 +121,6 @@ void TProgramData::SetUnits(int system) {
     }
     Units = system;
     for (TGridTable* table : Tables_->Tables()) table->SetUnits(system);
-    if (Tables_->RefreshInputWindows) Tables_->RefreshInputWindows();
 }
 
 std::string CptPathOf(const std::string& dataPath) {

@@ -55,7 +55,7 @@ struct TProjectFields {
     long double TensionFactor = 1.0L;       // reduction factor for tension loading
     bool IsCircular = true;
     bool ClosedEnd = false;
-    int OffshoreEnabled = 1;                // always 1
+    int OffshoreEnabled = 1;                // 1: methods 6..9 may be selected; read from the data file
     int FactoredTransfer = 0;               // 1 = factored unit values for load transfer
     int CriticalDepthOption = 0;            // USACE sand critical depth option 0..2
     long double CriticalDepth = 0.0L;       // ft / m
@@ -84,9 +84,9 @@ public:
 
     TProjectTables& Tables() const { return *Tables_; }
 
-    // Defaults everywhere: closes the main window's child windows, resets
-    // every grid table to its fewest rows (D to one empty layer), English
-    // units, not modified.
+    // Defaults everywhere: resets every grid table to its fewest rows (D to
+    // one empty layer), English units, not modified. Windows over the old
+    // project hear of it from ProjectDocument, which calls this.
     void Create();
 
     // Create, then read the data file at `path` in `format` (kCurrentFormat,

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/InOutError.h"
 #include "core/Expression.h"
 #include "core/UnitTokens.h"
 
@@ -170,8 +171,7 @@ void TDataEdit::ShowMessage(const QString& text, MessageKind kind) {
         Handler()(*this, text, kind);
         return;
     }
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString shown = QString::fromStdString(ShownMessage(text.toStdString(), MessageStyle::Box));
     const QString title = QGuiApplication::applicationDisplayName();
     if (kind == MessageKind::Information)
         QMessageBox::information(this, title, shown);

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/InOutError.h"
+
 namespace tarne {
 namespace {
 
@@ -35,8 +37,7 @@ void ShowMessage(const QString& text) {
         Handler()(text);
         return;
     }
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString shown = QString::fromStdString(ShownMessage(text.toStdString(), MessageStyle::Box));
     QMessageBox::information(nullptr, QGuiApplication::applicationDisplayName(), shown);
 }
 

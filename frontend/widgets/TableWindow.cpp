@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/InOutError.h"
 #include "widgets/GridTableModel.h"
 
 namespace tarne {
@@ -465,8 +466,7 @@ void TTableForm::ShowMessage(QWidget* parent, const QString& text) {
         Handler()(text);
         return;
     }
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString shown = QString::fromStdString(ShownMessage(text.toStdString(), MessageStyle::Box));
     QMessageBox::information(parent, QApplication::applicationDisplayName(), shown, QMessageBox::Ok);
 }
 
