@@ -21,11 +21,6 @@ constexpr long double kLargestExtended = 1.1E+4932L;
 constexpr long double kIntMin = -2147483648.0L;
 constexpr long double kIntMax = 2147483647.0L;
 
-TDataEdit::MessageHandler& Handler() {
-    static TDataEdit::MessageHandler handler;
-    return handler;
-}
-
 long double ClampToInt32(long double value) { return std::fmax(kIntMin, std::fmin(kIntMax, value)); }
 
 // The value of the text, or nothing when it does not evaluate.
@@ -162,13 +157,13 @@ void TDataEdit::Complain(const QString& text) {
 }
 
 TDataEdit::MessageHandler TDataEdit::SetMessageHandler(MessageHandler handler) {
-    std::swap(Handler(), handler);
+    std::swap(Handler_, handler);
     return handler;
 }
 
 void TDataEdit::ShowMessage(const QString& text, MessageKind kind) {
-    if (Handler()) {
-        Handler()(*this, text, kind);
+    if (Handler_) {
+        Handler_(*this, text, kind);
         return;
     }
     const QString shown = QString::fromStdString(ShownMessage(text.toStdString(), MessageStyle::Box));

@@ -27,14 +27,9 @@ constexpr unsigned kDisablePrinter = 0x0020;
 constexpr unsigned kDisableOrientation = 0x0100;
 constexpr unsigned kDisablePaper = 0x0200;
 
-TPageSetupDialog::MessageHandler& Handler() {
-    static TPageSetupDialog::MessageHandler handler;
-    return handler;
-}
-
-void ShowMessage(const QString& text) {
-    if (Handler()) {
-        Handler()(text);
+void ShowMessage(const TPageSetupDialog::MessageHandler& handler, const QString& text) {
+    if (handler) {
+        handler(text);
         return;
     }
     const QString shown = QString::fromStdString(ShownMessage(text.toStdString(), MessageStyle::Box));
@@ -98,23 +93,23 @@ QPoint PageSetupDialogPosition(const QRect& available, const QSize& dialog) {
 }
 
 TPageSetupDialog::MessageHandler TPageSetupDialog::SetMessageHandler(MessageHandler handler) {
-    std::swap(Handler(), handler);
+    std::swap(Handler_, handler);
     return handler;
 }
 
 bool TPageSetupDialog::Execute(const QPrinter* printer, QWidget* parent) {
     try {
         if (!printer) {
-            ShowMessage(ErrorIn("GetPrinter", ErrorIn("GetPrinter", QStringLiteral("Printer not Assigned"))));
+            ShowMessage(Handler_, ErrorIn("GetPrinter", ErrorIn("GetPrinter", QStringLiteral("Printer not Assigned"))));
             return false;
         }
         if (!printer->isValid()) {
-            ShowMessage(ErrorIn("GetPrinter", ErrorIn("GetPrinter", QStringLiteral("DeviceMode equals 0"))));
+            ShowMessage(Handler_, ErrorIn("GetPrinter", ErrorIn("GetPrinter", QStringLiteral("DeviceMode equals 0"))));
             return false;
         }
         return Run(*printer, parent);
     } catch (const std::exception& e) {
-        ShowMessage(ErrorIn("TPageSetupDialog.Execute", QString::fromLocal8Bit(e.what())));
+        ShowMessage(Handler_, ErrorIn("TPageSetupDialog.Execute", QString::fromLocal8Bit(e.what())));
         return false;
     }
 }

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -24,16 +23,6 @@
 
 namespace tarne {
 namespace {
-
-QHash<const TGridTable*, TTableForm*>& OpenForms() {
-    static QHash<const TGridTable*, TTableForm*> forms;
-    return forms;
-}
-
-TTableForm::MessageHandler& Handler() {
-    static TTableForm::MessageHandler handler;
-    return handler;
-}
 
 constexpr int kMostShownRows = 10;
 
@@ -93,7 +82,7 @@ protected:
         QTableView::commitData(editor);
         const QString error = static_cast<TGridTableModel*>(model())->LastError();
         Refused_ = !error.isEmpty();
-        if (Refused_) TTableForm::ShowMessage(Form_, error);
+        if (Refused_) Form_->ShowMessage(error);
     }
 
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
@@ -219,7 +208,8 @@ private:
 TTableForm::TTableForm(TGridTable& table, QWidget* parent, bool embedded)
     : QDialog(parent, embedded ? Qt::Widget : Qt::Dialog), Embedded_(embedded) {
     setAttribute(Qt::WA_DeleteOnClose);
-    OpenForms().insert(&table, this);
+    // A sub-table's window opened from this one tells its messages the same way.
+    if (auto* opener = qobject_cast<TTableForm*>(parent)) Handler_ = opener->Handler_;
     setWindowTitle(CaptionOf(table));
 
     Model_ = new TGridTableModel(table, this);
@@ -285,18 +275,12 @@ TTableForm::TTableForm(TGridTable& table, QWidget* parent, bool embedded)
     connect(Model_, &QAbstractItemModel::modelReset, this, rowsChanged);
     connect(Model_, &QAbstractItemModel::rowsInserted, this, rowsChanged);
     connect(Model_, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
-    connect(Model_, &TGridTableModel::TableDestroyed, this, [this] {
-        OpenForms().remove(OpenForms().key(this));
-        close();
-    });
+    connect(Model_, &TGridTableModel::TableDestroyed, this, &TTableForm::close);
     LayoutGrid();
     UpdateButtons();
 }
 
-TTableForm::~TTableForm() {
-    const TGridTable* table = OpenForms().key(this, nullptr);
-    if (table) OpenForms().remove(table);
-}
+TTableForm::~TTableForm() = default;
 
 TTableForm* TTableForm::ShowTable(TGridTable& table, QWidget* parent, bool embedded) {
     TTableForm* form = FormOf(table);
@@ -313,14 +297,15 @@ void TTableForm::ShowTableModal(TGridTable& table, QWidget* parent) {
     form->exec();
 }
 
-void TTableForm::CloseTable(TGridTable& table) {
-    if (TTableForm* form = FormOf(table)) {
-        OpenForms().remove(&table);
-        delete form;
-    }
-}
+void TTableForm::CloseTable(TGridTable& table) { delete FormOf(table); }
 
-TTableForm* TTableForm::FormOf(const TGridTable& table) { return OpenForms().value(&table, nullptr); }
+TTableForm* TTableForm::FormOf(const TGridTable& table) {
+    // The open windows themselves say which table each shows; a closed
+    // window has let go of its table.
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* form = qobject_cast<TTableForm*>(widget); form && form->Table() == &table) return form;
+    return nullptr;
+}
 
 QString TTableForm::CaptionOf(const TGridTable& table) {
     QList<int> numbers;
@@ -331,7 +316,7 @@ QString TTableForm::CaptionOf(const TGridTable& table) {
     return caption;
 }
 
-TGridTable* TTableForm::Table() const { return Model_->Table(); }
+TGridTable* TTableForm::Table() const { return Model_ ? Model_->Table() : nullptr; }
 QTableView* TTableForm::Grid() const { return Grid_; }
 
 bool TTableForm::TakeEdit() { return Grid_->TakeEdit(); }
@@ -347,7 +332,7 @@ void TTableForm::BtnInsClick() {
     try {
         Model_->InsertRows(Grid_->currentIndex().isValid() ? Grid_->currentIndex().row() : -1);
     } catch (const EGridError& e) {
-        ShowMessage(this, QString::fromStdString(e.what()));
+        ShowMessage(QString::fromStdString(e.what()));
     }
 }
 
@@ -356,7 +341,7 @@ void TTableForm::BtnDelClick() {
     try {
         Model_->DeleteRows(Grid_->currentIndex().isValid() ? Grid_->currentIndex().row() : -1);
     } catch (const EGridError& e) {
-        ShowMessage(this, QString::fromStdString(e.what()));
+        ShowMessage(QString::fromStdString(e.what()));
     }
 }
 
@@ -419,7 +404,7 @@ void TTableForm::OpenSubTable(const QModelIndex& index) {
     if (isModal())
         ShowTableModal(*sub, this);
     else
-        ShowTable(*sub, parentWidget());
+        ShowTable(*sub, parentWidget())->Handler_ = Handler_;
 }
 
 void TTableForm::showEvent(QShowEvent* event) {
@@ -439,7 +424,6 @@ void TTableForm::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
     // Closing unlinks the window from its table at once; the window itself
     // is freed afterwards.
-    OpenForms().remove(OpenForms().key(this, nullptr));
     Model_->Detach();
 }
 
@@ -456,18 +440,17 @@ void TTableForm::changeEvent(QEvent* event) {
 }
 
 TTableForm::MessageHandler TTableForm::SetMessageHandler(MessageHandler handler) {
-    MessageHandler old = std::move(Handler());
-    Handler() = std::move(handler);
-    return old;
+    std::swap(Handler_, handler);
+    return handler;
 }
 
-void TTableForm::ShowMessage(QWidget* parent, const QString& text) {
-    if (Handler()) {
-        Handler()(text);
+void TTableForm::ShowMessage(const QString& text) {
+    if (Handler_) {
+        Handler_(text);
         return;
     }
     const QString shown = QString::fromStdString(ShownMessage(text.toStdString(), MessageStyle::Box));
-    QMessageBox::information(parent, QApplication::applicationDisplayName(), shown, QMessageBox::Ok);
+    QMessageBox::information(this, QApplication::applicationDisplayName(), shown, QMessageBox::Ok);
 }
 
 }  // namespace tarne

@@ -34,7 +34,8 @@ public:
     explicit TTableForm(TGridTable& table, QWidget* parent = nullptr, bool embedded = false);
     ~TTableForm() override;
 
-    // Opens the table's window once and shows it, not modal.
+    // Opens the table's window once and shows it, not modal. The windows
+    // are found through themselves: no list of them is kept.
     static TTableForm* ShowTable(TGridTable& table, QWidget* parent = nullptr, bool embedded = false);
     // Opens the table's window and runs it modally; returns when it closes.
     static void ShowTableModal(TGridTable& table, QWidget* parent = nullptr);
@@ -65,12 +66,12 @@ public:
     QPushButton* BtnDel() const { return BtnDel_; }
     QLabel* LblComments() const { return LblComments_; }
 
-    // Where the window's messages go ("\r" in a text is a line break); an
-    // empty handler restores the information boxes. Returns the handler it
-    // replaces.
+    // Where this window's messages go ("\r" in a text is a line break); an
+    // empty handler restores the information boxes. Sub-table windows opened
+    // from this one take it over. Returns the handler it replaces.
     using MessageHandler = std::function<void(const QString& text)>;
-    static MessageHandler SetMessageHandler(MessageHandler handler);
-    static void ShowMessage(QWidget* parent, const QString& text);
+    MessageHandler SetMessageHandler(MessageHandler handler);
+    void ShowMessage(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,7 +83,7 @@ private:
     void UpdateButtons();
     void OpenSubTable(const QModelIndex& index);
 
-    TGridTableModel* Model_;
+    TGridTableModel* Model_ = nullptr;
     TGridView* Grid_;
     QPushButton* BtnAdd_;
     QPushButton* BtnIns_;
@@ -90,6 +91,7 @@ private:
     QLabel* LblComments_;
     QLabel* ImgHelp_;
     bool Embedded_;
+    MessageHandler Handler_;
 };
 
 }  // namespace tarne
