@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "project/ProjectTables.h"
@@ -121,6 +122,11 @@ private:
 
     TProjectTables* Tables_;
 };
+
+// A file of the project beside its data file: the same path with another
+// extension (".cpt", ".tq7o", ".tq7p", ".gwi"). The one place that derives
+// them in the front end.
+std::string SiblingPath(const std::string& dataPath, std::string_view extension);
 
 // The CPT file that belongs to a data file: same path, extension ".cpt".
 std::string CptPathOf(const std::string& dataPath);
