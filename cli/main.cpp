@@ -95,7 +95,7 @@ struct Analysis {
 #ifdef TARNE_WITH_CONVERT
 // A front-end message on one line of output.
 std::string one_line(std::string_view text) {
-    return tarne::ShownMessage(text, tarne::MessageStyle::OneLine);
+    return tarne::shownMessage(text, tarne::MessageStyle::OneLine);
 }
 #endif
 

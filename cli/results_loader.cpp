@@ -14,7 +14,7 @@ namespace tarne::cli {
 namespace {
 
 // A front-end message on one line of output.
-std::string one_line(std::string_view text) { return ShownMessage(text, MessageStyle::OneLine); }
+std::string one_line(std::string_view text) { return shownMessage(text, MessageStyle::OneLine); }
 
 }  // namespace
 

@@ -82,20 +82,20 @@ const std::string& TWordReader::NextWord() {
     return Lines_[LineIndex_].Words[ItemIndex_++];
 }
 
-EInOutError TWordReader::ErrorAtItem(std::string_view cause) const {
-    return EInOutError::AtItem(Path_, static_cast<int>(LineIndex_ + 1), static_cast<int>(ItemIndex_), cause);
+EInOutError TWordReader::errorAtItem(std::string_view cause) const {
+    return EInOutError::atItem(Path_, static_cast<int>(LineIndex_ + 1), static_cast<int>(ItemIndex_), cause);
 }
 
 long double TWordReader::ReadFloat() {
     const auto value = ParseDecimal(NextWord());
-    if (!value) throw ErrorAtItem("A floating point number was expected but not found.");
+    if (!value) throw errorAtItem("A floating point number was expected but not found.");
     return *value;
 }
 
 int TWordReader::ReadInteger() {
     const auto value = ParseDecimal(NextWord());
     if (!value || *value != std::trunc(*value) || *value < -2147483648.0L || *value > 2147483647.0L)
-        throw ErrorAtItem("An integer was expected but not found.");
+        throw errorAtItem("An integer was expected but not found.");
     return static_cast<int>(*value);
 }
 

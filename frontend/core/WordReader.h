@@ -57,7 +57,7 @@ public:
     // The error about the word last handed out: its line and item, and
     // `cause`. Readers of particular files throw it for words that read as
     // numbers but are not what the file allows.
-    EInOutError ErrorAtItem(std::string_view cause) const;
+    EInOutError errorAtItem(std::string_view cause) const;
 
 private:
     TWordReader() = default;

@@ -147,9 +147,9 @@ void TGridTable::SetModified(bool modified) {
     }
 }
 
-void TGridTable::SetObserver(Observer observer) { Hooks_ = std::move(observer); }
+void TGridTable::setObserver(Observer observer) { Hooks_ = std::move(observer); }
 
-void TGridTable::ClearObserver() { Hooks_ = {}; }
+void TGridTable::clearObserver() { Hooks_ = {}; }
 
 void TGridTable::ValueStored(const TColumn& column, int row) {
     // A new value in a first column that is an enumeration picks another

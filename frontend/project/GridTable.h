@@ -95,8 +95,8 @@ public:
         std::function<void(int column, int row)> CellChanged;
         std::function<void()> Destroyed;
     };
-    void SetObserver(Observer observer);
-    void ClearObserver();
+    void setObserver(Observer observer);
+    void clearObserver();
 
     // A sub-table made from this table as its template: owned by `owner`
     // (whose unit system it takes), with this table's settings and columns

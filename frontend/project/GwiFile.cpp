@@ -143,7 +143,7 @@ std::string GwiFileText(const TProgramData& p) {
 }
 
 void TProgramData::SaveGwi() {
-    GwiFileName = SiblingPath(FileName, ".gwi");
+    GwiFileName = siblingPath(FileName, ".gwi");
     WriteFileReplacing(GwiFileName, GwiFileText(*this));
 }
 

@@ -44,7 +44,7 @@ void TProgramData::LoadFromFile(const std::string& path, int format) {
         } catch (const EInOutError& e) {
             if (!error)
                 error = std::make_exception_ptr(EInOutError("Error reading the CPT file \"" + cptPath + "\":\r" + e.what(),
-                                                            e.File(), e.Line(), e.Item()));
+                                                            e.file(), e.line(), e.item()));
         }
     }
     TProjectTables& t = *Tables_;
@@ -110,11 +110,11 @@ void TProgramData::SetUnits(int system) {
     for (TGridTable* table : Tables_->Tables()) table->SetUnits(system);
 }
 
-std::string SiblingPath(const std::string& dataPath, std::string_view extension) {
+std::string siblingPath(const std::string& dataPath, std::string_view extension) {
     return std::filesystem::path(dataPath).replace_extension(extension).string();
 }
 
-std::string CptPathOf(const std::string& dataPath) { return SiblingPath(dataPath, ".cpt"); }
+std::string CptPathOf(const std::string& dataPath) { return siblingPath(dataPath, ".cpt"); }
 
 int DataFormatOf(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();

@@ -126,7 +126,7 @@ private:
 // A file of the project beside its data file: the same path with another
 // extension (".cpt", ".tq7o", ".tq7p", ".gwi"). The one place that derives
 // them in the front end.
-std::string SiblingPath(const std::string& dataPath, std::string_view extension);
+std::string siblingPath(const std::string& dataPath, std::string_view extension);
 
 // The CPT file that belongs to a data file: same path, extension ".cpt".
 std::string CptPathOf(const std::string& dataPath);

@@ -34,11 +34,11 @@ constexpr int kTzCurveNumbers = 3 + 2 * kCurvePoints;
 int ReadCount(TWordReader& r, int pointsEach) {
     const int count = r.ReadInteger();
     if (count < 0 || static_cast<long long>(count) * pointsEach > kMaxGraphPoints)
-        throw r.ErrorAtItem("The count " + std::to_string(count) + " is out of range.");
+        throw r.errorAtItem("The count " + std::to_string(count) + " is out of range.");
     return count;
 }
 
-void ParseTzCurves(TWordReader& r, TTzCurveNumbers& curves) {
+void parseTzCurves(TWordReader& r, TzCurveNumbers& curves) {
     const int count = ReadCount(r, kCurvePoints);
     curves.Count = count;
     for (int i = 0; i < count; ++i) {
@@ -50,7 +50,7 @@ void ParseTzCurves(TWordReader& r, TTzCurveNumbers& curves) {
 
 // A block of t-z curves into `graph`: each curve named by its depth, its
 // points t (Y) against z (X).
-void FillTzCurves(const TTzCurveNumbers& curves, int units, TGraphPlot& graph) {
+void fillTzCurves(const TzCurveNumbers& curves, int units, TGraphPlot& graph) {
     if (!curves.Count) return;
     graph.SetLineCount(*curves.Count);
     graph.SetPointCount(kCurvePoints);
@@ -69,8 +69,8 @@ void FillTzCurves(const TTzCurveNumbers& curves, int units, TGraphPlot& graph) {
 
 }  // namespace
 
-void ParsePlotData(TWordReader& r, bool extraTzCurves, TPlotData& data) {
-    data = TPlotData{};
+void parsePlotData(TWordReader& r, bool extraTzCurves, PlotData& data) {
+    data = PlotData{};
     const int blocks = ReadCount(r, 1);
     data.BlockCount = blocks;
     const int rows = ReadCount(r, std::max(blocks, kTipMovements));
@@ -78,38 +78,38 @@ void ParsePlotData(TWordReader& r, bool extraTzCurves, TPlotData& data) {
     data.Units = r.ReadInteger();
     data.TransferMethod = r.ReadInteger();
 
-    data.Reached = TPlotSection::Capacity;
+    data.Reached = PlotSection::Capacity;
     for (long long k = 0; k < static_cast<long long>(blocks) * rows * kCapacityColumns; ++k)
         data.Capacity.push_back(r.ReadFloat());
 
-    data.Reached = TPlotSection::TzCurves;
-    ParseTzCurves(r, data.TzCurves);
+    data.Reached = PlotSection::TzCurves;
+    parseTzCurves(r, data.TzCurves);
 
-    data.Reached = TPlotSection::LoadDistribution;
+    data.Reached = PlotSection::LoadDistribution;
     for (int k = 0; k < kTipMovements * rows * kLoadColumns; ++k) data.LoadDistribution.push_back(r.ReadFloat());
 
-    data.Reached = TPlotSection::LoadSettlement;
+    data.Reached = PlotSection::LoadSettlement;
     for (int k = 0; k < kTipMovements * kSettlementColumns; ++k) data.LoadSettlement.push_back(r.ReadFloat());
 
     if (extraTzCurves) {
-        data.Reached = TPlotSection::ExtraTzCurves;
-        ParseTzCurves(r, data.ExtraTzCurves);
+        data.Reached = PlotSection::ExtraTzCurves;
+        parseTzCurves(r, data.ExtraTzCurves);
     }
-    data.Reached = TPlotSection::Done;
+    data.Reached = PlotSection::Done;
 }
 
-TPlotData ParsePlotData(const std::string& path, bool extraTzCurves) {
+PlotData parsePlotData(const std::string& path, bool extraTzCurves) {
     TWordReader reader(path);
-    TPlotData data;
-    ParsePlotData(reader, extraTzCurves, data);
+    PlotData data;
+    parsePlotData(reader, extraTzCurves, data);
     return data;
 }
 
-TLineNames NameLines(const std::array<int, 10>& methodSwitch, int offshoreEnabled, int blockCount,
+LineNames nameLines(const std::array<int, 10>& methodSwitch, int offshoreEnabled, int blockCount,
                      int transferMethod) {
     // A project whose selection does not match the header names only the
     // lines the file has.
-    TLineNames names;
+    LineNames names;
     for (const int code : kBlockOrder) {
         if (methodSwitch[static_cast<std::size_t>(code)] != 1) continue;
         if (code >= 6 && offshoreEnabled != 1) continue;
@@ -120,7 +120,7 @@ TLineNames NameLines(const std::array<int, 10>& methodSwitch, int offshoreEnable
     return names;
 }
 
-void FillResultGraphs(const TPlotData& data, const TLineNames& names, int loadingType, const TGridTable& layers,
+void fillResultGraphs(const PlotData& data, const LineNames& names, int loadingType, const TGridTable& layers,
                       TResultGraphs& g) {
     TGraphPlot* const capacity[] = {&g.pltSkin, &g.pltTip, &g.pltTotal, &g.pltUSkin};
     if (data.BlockCount) {
@@ -148,7 +148,7 @@ void FillResultGraphs(const TPlotData& data, const TLineNames& names, int loadin
     g.PltQw.YCaption = g.pltAxial.YCaption;
     if (loadingType == 1) g.pltAxial.YCaption = english ? "Uplift, in." : "Uplift, m";
 
-    if (!data.Passed(TPlotSection::Header)) return;
+    if (!data.Passed(PlotSection::Header)) return;
     for (std::size_t i = 0; i < names.Names.size(); ++i)
         for (TGraphPlot* graph : capacity) graph->Line(static_cast<int>(i)).Name = names.Names[i];
     const int transfer = *data.TransferMethod;
@@ -167,7 +167,7 @@ void FillResultGraphs(const TPlotData& data, const TLineNames& names, int loadin
         else
             capacity[column - 1]->Point(line, point).X = data.Capacity[k];
     }
-    if (!data.Passed(TPlotSection::Capacity)) return;
+    if (!data.Passed(PlotSection::Capacity)) return;
     // Without the method's own block there is no resistance to hand on:
     // another method's line must not stand in for it.
     const TGraphPlot* const combined[] = {&g.pltSkin, &g.pltTip, &g.pltTotal};
@@ -176,7 +176,7 @@ void FillResultGraphs(const TPlotData& data, const TLineNames& names, int loadin
             g.pltCombine.Point(c, j) =
                 names.TransferLine >= 0 ? combined[c]->Point(names.TransferLine, j) : TFloatPoint{};
 
-    FillTzCurves(data.TzCurves, units, g.pltTZcurves);
+    fillTzCurves(data.TzCurves, units, g.pltTZcurves);
 
     for (std::size_t k = 0; k < data.LoadDistribution.size(); ++k) {
         const auto row = static_cast<int>(k / kLoadColumns);
@@ -186,7 +186,7 @@ void FillResultGraphs(const TPlotData& data, const TLineNames& names, int loadin
         if (column == 1) point.X = data.LoadDistribution[k];  // average axial load; its movement is not plotted
     }
 
-    if (!data.Passed(TPlotSection::LoadDistribution)) return;
+    if (!data.Passed(PlotSection::LoadDistribution)) return;
     g.pltAxial.Point(0, 0) = TFloatPoint{};
     g.PltQw.Point(0, 0) = TFloatPoint{};
     for (std::size_t k = 0; k < data.LoadSettlement.size(); ++k) {
@@ -200,22 +200,22 @@ void FillResultGraphs(const TPlotData& data, const TLineNames& names, int loadin
         }
     }
 
-    FillTzCurves(data.ExtraTzCurves, units, g.PltExtraTZ);
+    fillTzCurves(data.ExtraTzCurves, units, g.PltExtraTZ);
 
-    if (data.Reached != TPlotSection::Done) return;
+    if (data.Reached != PlotSection::Done) return;
     for (TGraphPlot* graph : {&g.pltUSkin, &g.pltSkin, &g.pltTip, &g.pltTotal, &g.pltLoad, &g.pltCombine})
         AddLayersGraphPlot(*graph, layers);
     for (TGraphPlot* graph : g.All()) graph->SetUnits(units);
 }
 
-void SetTransferProfile(const TPlotData& data, int transferLine, TProgramData& p) {
+void setTransferProfile(const PlotData& data, int transferLine, TProgramData& p) {
     if (!data.RowCount) return;
     const int rows = *data.RowCount;
     p.TransferPointCount = rows;
     p.TransferDepth.assign(static_cast<std::size_t>(rows), 0.0L);
     p.TransferUnitSkin.assign(static_cast<std::size_t>(rows), 0.0L);
     p.TransferTip.assign(static_cast<std::size_t>(rows), 0.0L);
-    if (!data.Passed(TPlotSection::Header)) return;
+    if (!data.Passed(PlotSection::Header)) return;
     if (transferLine < 0) {
         p.TransferPointCount = 0;
         p.TransferDepth.clear();
@@ -240,19 +240,19 @@ void SetTransferProfile(const TPlotData& data, int transferLine, TProgramData& p
 
 bool ReadPlotData(const std::string& path, TResultGraphs& graphs, TProgramData& project,
                   const TPlotDataFailure& failure) {
-    TPlotData data;
+    PlotData data;
     std::optional<std::string> error;
     try {
         TWordReader reader(path);
-        ParsePlotData(reader, project.ExtraTzCurves == 1, data);
+        parsePlotData(reader, project.ExtraTzCurves == 1, data);
     } catch (const EInOutError& e) {
         error = e.what();
     }
     // What was read is kept, of a failed reading too.
-    const TLineNames names = NameLines(project.MethodSwitch, project.OffshoreEnabled, data.BlockCount.value_or(0),
+    const LineNames names = nameLines(project.MethodSwitch, project.OffshoreEnabled, data.BlockCount.value_or(0),
                                        data.TransferMethod.value_or(0));
-    FillResultGraphs(data, names, project.LoadingType, project.Tables().D, graphs);
-    SetTransferProfile(data, names.TransferLine, project);
+    fillResultGraphs(data, names, project.LoadingType, project.Tables().D, graphs);
+    setTransferProfile(data, names.TransferLine, project);
     if (error && failure) failure(kPlotDataFailure, *error);
     return !error;
 }

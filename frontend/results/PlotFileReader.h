@@ -30,11 +30,11 @@ namespace tarne {
 inline constexpr const char* kPlotDataFailure = "An error occured in running the main program.";
 
 // The parts of the file, in file order.
-enum class TPlotSection { Header, Capacity, TzCurves, LoadDistribution, LoadSettlement, ExtraTzCurves, Done };
+enum class PlotSection { Header, Capacity, TzCurves, LoadDistribution, LoadSettlement, ExtraTzCurves, Done };
 
 // A block of t-z curves as read: the count, then per curve its number,
 // point count, depth (ft / m) and ten pairs of t and z, 23 numbers a curve.
-struct TTzCurveNumbers {
+struct TzCurveNumbers {
     std::optional<int> Count;
     std::vector<long double> Numbers;
 };
@@ -43,8 +43,8 @@ struct TTzCurveNumbers {
 // reading that stopped at an error holds what came before it: `Reached` is
 // the section being read, counts not reached are empty and a section holds
 // the numbers read of it.
-struct TPlotData {
-    TPlotSection Reached = TPlotSection::Header;
+struct PlotData {
+    PlotSection Reached = PlotSection::Header;
     std::optional<int> BlockCount;      // capacity blocks, one per selected method
     std::optional<int> RowCount;        // rows of every block and load-distribution group
     std::optional<int> Units;           // 1 English, 2 S.I.
@@ -53,47 +53,47 @@ struct TPlotData {
     // friction, tip resistance (self weight in tension), total capacity,
     // unit skin friction.
     std::vector<long double> Capacity;
-    TTzCurveNumbers TzCurves;
+    TzCurveNumbers TzCurves;
     // Nine groups of RowCount rows of three: depth of the segment's
     // midpoint below the pile head, average axial load, its movement.
     std::vector<long double> LoadDistribution;
     // Nine rows of four: pile-head load and settlement, tip load and movement.
     std::vector<long double> LoadSettlement;
-    TTzCurveNumbers ExtraTzCurves;  // only when the project asks for them
+    TzCurveNumbers ExtraTzCurves;  // only when the project asks for them
 
-    bool Passed(TPlotSection section) const { return Reached > section; }
+    bool Passed(PlotSection section) const { return Reached > section; }
 };
 
 // Reads the plot data from `reader` into `data`, as far as it goes. A value
 // that is missing or not the expected number, or a count that is negative
 // or would size a graph beyond 100000 points, throws EInOutError (with its
 // line and item when it is about a word); `data` keeps what was read.
-void ParsePlotData(TWordReader& reader, bool extraTzCurves, TPlotData& data);
+void parsePlotData(TWordReader& reader, bool extraTzCurves, PlotData& data);
 // The whole file at `path`; throws as above.
-TPlotData ParsePlotData(const std::string& path, bool extraTzCurves);
+PlotData parsePlotData(const std::string& path, bool extraTzCurves);
 
 // The curve lines of the capacity graphs named from the project's method
 // switches, in the order of the file's blocks: Names[i] for line i (no more
 // than `blockCount` names), and the line of the load-transfer method, -1
 // when it has no block.
-struct TLineNames {
+struct LineNames {
     std::vector<std::string> Names;
     int TransferLine = -1;
 };
-TLineNames NameLines(const std::array<int, 10>& methodSwitch, int offshoreEnabled, int blockCount,
+LineNames nameLines(const std::array<int, 10>& methodSwitch, int offshoreEnabled, int blockCount,
                      int transferMethod);
 
 // Fills the result graphs from `data` (line and point counts, values, line
 // names, units, the Y titles and direction of the load-settlement graphs,
 // soil layers of the depth graphs from `layers`). Of a reading that
 // stopped, only what was read is written.
-void FillResultGraphs(const TPlotData& data, const TLineNames& names, int loadingType, const TGridTable& layers,
+void fillResultGraphs(const PlotData& data, const LineNames& names, int loadingType, const TGridTable& layers,
                       TResultGraphs& graphs);
 
 // The project's transfer profile (TransferPointCount, TransferDepth,
 // TransferUnitSkin, TransferTip) from the block of `transferLine`, empty
 // when it is -1; and Perimeter of a circular pile (3.1416 × diameter).
-void SetTransferProfile(const TPlotData& data, int transferLine, TProgramData& project);
+void setTransferProfile(const PlotData& data, int transferLine, TProgramData& project);
 
 // Tells of a failed reading: kPlotDataFailure, and the word reader's own
 // text of what was wrong and where.

@@ -166,7 +166,7 @@ void TDataEdit::ShowMessage(const QString& text, MessageKind kind) {
         Handler_(*this, text, kind);
         return;
     }
-    const QString shown = QString::fromStdString(ShownMessage(text.toStdString(), MessageStyle::Box));
+    const QString shown = QString::fromStdString(shownMessage(text.toStdString(), MessageStyle::Box));
     const QString title = QGuiApplication::applicationDisplayName();
     if (kind == MessageKind::Information)
         QMessageBox::information(this, title, shown);

@@ -32,7 +32,7 @@ void ShowMessage(const TPageSetupDialog::MessageHandler& handler, const QString&
         handler(text);
         return;
     }
-    const QString shown = QString::fromStdString(ShownMessage(text.toStdString(), MessageStyle::Box));
+    const QString shown = QString::fromStdString(shownMessage(text.toStdString(), MessageStyle::Box));
     QMessageBox::information(nullptr, QGuiApplication::applicationDisplayName(), shown);
 }
 

@@ -449,7 +449,7 @@ void TTableForm::ShowMessage(const QString& text) {
         Handler_(text);
         return;
     }
-    const QString shown = QString::fromStdString(ShownMessage(text.toStdString(), MessageStyle::Box));
+    const QString shown = QString::fromStdString(shownMessage(text.toStdString(), MessageStyle::Box));
     QMessageBox::information(this, QApplication::applicationDisplayName(), shown, QMessageBox::Ok);
 }
 

@@ -126,20 +126,20 @@ TEST(WordReader, ErrorCarriesFileLineAndItem) {
         r.ReadFloat();
         FAIL() << "no error";
     } catch (const EInOutError& e) {
-        EXPECT_EQ(e.File(), path.string());
-        EXPECT_EQ(e.Line(), 2);
-        EXPECT_EQ(e.Item(), 2);
-        EXPECT_EQ(ShownMessage(e.what(), MessageStyle::Box),
+        EXPECT_EQ(e.file(), path.string());
+        EXPECT_EQ(e.line(), 2);
+        EXPECT_EQ(e.item(), 2);
+        EXPECT_EQ(shownMessage(e.what(), MessageStyle::Box),
                   "Error on Line 2 Item 2\nA floating point number was expected but not found.");
-        EXPECT_EQ(ShownMessage(e.what(), MessageStyle::OneLine),
+        EXPECT_EQ(shownMessage(e.what(), MessageStyle::OneLine),
                   "Error on Line 2 Item 2: A floating point number was expected but not found.");
     }
     try {
         TWordReader::FromText("").ReadInteger();
         FAIL() << "no error";
     } catch (const EInOutError& e) {
-        EXPECT_EQ(e.Line(), 0);  // not about a word
-        EXPECT_EQ(e.Item(), 0);
+        EXPECT_EQ(e.line(), 0);  // not about a word
+        EXPECT_EQ(e.item(), 0);
     }
 }
 

@@ -200,7 +200,7 @@ TEST(GridTable, EntriesAndTheirMessages) {
         TProjectTables t;
         TGridTable& table = e.column >= 0 ? t.D : Properties(t, 0);
         const int column = e.column >= 0 ? e.column : SandColumn::BlowCount;
-        if (e.observed) table.SetObserver({});
+        if (e.observed) table.setObserver({});
         EXPECT_EQ(MessageOf([&] { table.Cell(column, 0).SetText(e.text); }), *e.message ? e.message : "(no error)")
             << e.text;
         EXPECT_EQ(table.Cell(column, 0).Text(), e.shown) << e.text;
@@ -212,7 +212,7 @@ TEST(GridTable, EntriesAndTheirMessages) {
     EXPECT_EQ(MessageOf([&] { clay.Cell(ClayColumn::AdhesionMethod, 0).SetText("7"); }),
               "Entry must be between 0 and 3.");
     EXPECT_EQ(clay.Cell(ClayColumn::AdhesionMethod, 0).AsInteger(), 0);
-    clay.SetObserver({});
+    clay.setObserver({});
     EXPECT_EQ(MessageOf([&] { clay.Cell(ClayColumn::AdhesionMethod, 0).SetText("4"); }),
               "Entry must be between 0 and 3.");
 }
