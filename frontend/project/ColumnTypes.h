@@ -1,4 +1,4 @@
-// The typed columns of a grid table (Table.h) and the cell handle TData.
+// The typed columns of a grid table (project/GridTable.h) and the cell handle TData.
 //
 // A column holds one value per row of its table. Its kind decides what the
 // value is: the 1-based number of an item (enumeration), a 32-bit integer,

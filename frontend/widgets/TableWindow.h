@@ -1,5 +1,5 @@
 // TTableForm: the table window, a spreadsheet-like view of one grid table
-// (Table.h) through TGridTableModel.
+// (project/GridTable.h) through TGridTableModel.
 //
 // A table has at most one window. A cell's text is taken into the table
 // (and may be an expression) when another cell is chosen, on Enter, when a
