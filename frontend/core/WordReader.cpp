@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 
 #include "core/NumberText.h"
 
@@ -17,69 +15,64 @@ constexpr const char* kIncomplete = "This file either invalid or incomplete.";
 // Blanks and control characters, which trimming removes.
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
-std::string_view TrimLeft(std::string_view s) {
-    while (!s.empty() && IsBlankOrControl(s.front())) s.remove_prefix(1);
-    return s;
-}
-
-std::string_view Trim(std::string_view s) {
-    s = TrimLeft(s);
-    while (!s.empty() && IsBlankOrControl(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-TWordContainer SplitLine(std::string_view raw) {
-    TWordContainer line;
-    line.RawText = std::string(raw);
-    std::string_view rest = Trim(raw);
-    while (!rest.empty()) {
-        const std::size_t end = rest.find_first_of(" \t");
-        line.Words.emplace_back(rest.substr(0, end));
-        rest = end == std::string_view::npos ? std::string_view() : TrimLeft(rest.substr(end));
-    }
-    return line;
-}
-
 }  // namespace
 
 TWordReader::TWordReader(const std::filesystem::path& path) : Path_(path.string()) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw EInOutError("Cannot open file \"" + Path_ + "\": " + std::strerror(errno), Path_);
-    std::ostringstream content;
-    content << file.rdbuf();
+    char chunk[65536];
+    while (file.read(chunk, sizeof chunk) || file.gcount() > 0)
+        Content_.append(chunk, static_cast<std::size_t>(file.gcount()));
     if (file.bad()) throw EInOutError("Cannot read file \"" + Path_ + "\"", Path_);
-    Split(content.str());
+    Split();
 }
 
 TWordReader TWordReader::FromText(std::string_view content) {
     TWordReader reader;
-    reader.Split(content);
+    reader.Content_ = std::string(content);
+    reader.Split();
     return reader;
 }
 
-void TWordReader::Split(std::string_view content) {
+// Lines end at CR LF, LF or CR. Each line is trimmed of blanks and control
+// characters at both ends; its words are separated by blanks and tabs, and
+// whatever blanks and control characters follow a separator belong to no word.
+void TWordReader::Split() {
+    const char* const text = Content_.data();
+    const std::size_t size = Content_.size();
     std::size_t start = 0;
     do {
-        const std::size_t end = content.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            Lines_.push_back(SplitLine(content.substr(start)));
-            break;
+        std::size_t end = start;
+        while (end < size && text[end] != '\r' && text[end] != '\n') ++end;
+        Line line{{start, end - start}, Words_.size(), 0};
+        std::size_t b = start;
+        std::size_t e = end;
+        while (b < e && IsBlankOrControl(text[b])) ++b;
+        while (e > b && IsBlankOrControl(text[e - 1])) --e;
+        while (b < e) {
+            std::size_t w = b;
+            while (w < e && text[w] != ' ' && text[w] != '\t') ++w;
+            Words_.push_back({b, w - b});
+            ++line.WordCount;
+            b = w;
+            while (b < e && IsBlankOrControl(text[b])) ++b;
         }
-        Lines_.push_back(SplitLine(content.substr(start, end - start)));
-        start = end + (content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n' ? 2 : 1);
-    } while (start < content.size());
+        Lines_.push_back(line);
+        if (end == size) break;
+        start = end + (text[end] == '\r' && end + 1 < size && text[end + 1] == '\n' ? 2 : 1);
+    } while (start < size);
 }
 
-std::size_t TWordReader::WordCount() const { return AtEnd() ? 0 : Lines_[LineIndex_].Words.size(); }
+std::size_t TWordReader::WordCount() const { return AtEnd() ? 0 : Lines_[LineIndex_].WordCount; }
 
-const std::string& TWordReader::NextWord() {
+std::string_view TWordReader::NextWord() {
     // A used-up line moves the reader on, past any lines without words.
-    while (!AtEnd() && ItemIndex_ == Lines_[LineIndex_].Words.size()) {
+    while (!AtEnd() && ItemIndex_ == Lines_[LineIndex_].WordCount) {
         ++LineIndex_;
         ItemIndex_ = 0;
     }
     if (AtEnd()) throw EInOutError(kIncomplete, Path_);
-    return Lines_[LineIndex_].Words[ItemIndex_++];
+    return View(Words_[Lines_[LineIndex_].FirstWord + ItemIndex_++]);
 }
 
 EInOutError TWordReader::errorAtItem(std::string_view cause) const {
@@ -102,7 +95,7 @@ int TWordReader::ReadInteger() {
 std::string TWordReader::ReadLine() {
     if (AtEnd()) throw EInOutError(kIncomplete, Path_);
     ItemIndex_ = 0;
-    return Lines_[LineIndex_++].RawText;
+    return std::string(View(Lines_[LineIndex_++].Text));
 }
 
 }  // namespace tarne

@@ -21,12 +21,6 @@
 
 namespace tarne {
 
-// One line of the file: its words in order and its text as read.
-struct TWordContainer {
-    std::vector<std::string> Words;
-    std::string RawText;
-};
-
 class TWordReader {
 public:
     // Reads the file. Lines end at CR LF, LF or CR; an empty file is one
@@ -60,12 +54,27 @@ public:
     EInOutError errorAtItem(std::string_view cause) const;
 
 private:
+    // A line and a word as places in the content: no copy of either, so the
+    // reader holds little more than the file itself.
+    struct Span {
+        std::size_t Begin;
+        std::size_t Length;
+    };
+    struct Line {
+        Span Text;             // as read, without its line end
+        std::size_t FirstWord; // index into Words_
+        std::size_t WordCount;
+    };
+
     TWordReader() = default;
-    void Split(std::string_view content);
-    const std::string& NextWord();
+    void Split();
+    std::string_view NextWord();
+    std::string_view View(Span s) const { return std::string_view(Content_).substr(s.Begin, s.Length); }
 
     std::string Path_;
-    std::vector<TWordContainer> Lines_;
+    std::string Content_;
+    std::vector<Line> Lines_;
+    std::vector<Span> Words_;
     std::size_t LineIndex_ = 0;
     std::size_t ItemIndex_ = 0;
 };

@@ -44,6 +44,17 @@ TEST(WordReader, SplitsLinesIntoWords) {
     EXPECT_EQ(MessageOf([&] { r.ReadLine(); }), kIncomplete);
 }
 
+// Control characters are trimmed at the ends of a line and after a word's
+// separator, but one right after a word belongs to it (here "8\v" is no number).
+TEST(WordReader, ControlCharactersAroundWords) {
+    auto r = TWordReader::FromText(" \f7 \v\t8\v 9 \x01\n");
+    EXPECT_EQ(r.WordCount(), 3u);
+    EXPECT_EQ(r.ReadInteger(), 7);
+    EXPECT_NE(MessageOf([&] { r.ReadInteger(); }), "(no error)");
+    EXPECT_EQ(r.ReadInteger(), 9);
+    EXPECT_EQ(r.ReadLine(), " \f7 \v\t8\v 9 \x01");
+}
+
 TEST(WordReader, LineEnds) {
     const std::pair<const char*, std::size_t> cases[] = {
         {"", 1}, {"\n", 1}, {"a", 1}, {"a\n", 1}, {"a\r\n", 1}, {"a\r", 1}, {"a\n\n", 2}, {"a\rb\nc\r\nd", 4},
