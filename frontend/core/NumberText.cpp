@@ -83,6 +83,56 @@ Rounded RoundTo(long double value, int precision) {
     return r;
 }
 
+// The common number the short way: [sign] digits [. digits] [E [sign]
+// digits] with at most 19 significant digits and a power of ten held
+// exactly. One multiplication or division, rounded once, gives the nearest
+// extended value, as the exact conversion does, at a fraction of its cost.
+// Nothing for any other text, which the exact way then decides.
+std::optional<long double> ParseShortWay(std::string_view text) {
+    if (!kShortWay) return std::nullopt;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    // The digits wrap around past 19 of them; such a number is refused below.
+    std::uint64_t mantissa = 0;
+    const auto take = [&]() {
+        const char* const first = p;
+        for (; p < end && IsDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        return p - first;
+    };
+    const char* const leadingZeros = p;
+    while (p < end && *p == '0') ++p;
+    const long long zeros = p - leadingZeros;
+    const long long integerDigits = take();
+    long long significantDigits = integerDigits;
+    long long fractionDigits = 0;
+    if (p < end && *p == '.') {
+        const char* const fraction = ++p;
+        if (integerDigits == 0)
+            while (p < end && *p == '0') ++p;
+        significantDigits += take();
+        fractionDigits = p - fraction;
+    }
+    if (zeros + integerDigits + fractionDigits == 0 || significantDigits > kExactDigits) return std::nullopt;
+    long long exponent = 0;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool negativeExponent = false;
+        if (p < end && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
+        const char* const digits = p;
+        for (; p < end && IsDigit(*p) && p - digits < 7; ++p) exponent = exponent * 10 + (*p - '0');
+        if (p == digits || p - digits > 6) return std::nullopt;
+        if (negativeExponent) exponent = -exponent;
+    }
+    if (p != end) return std::nullopt;
+    const long long scale = exponent - fractionDigits;
+    if (scale < -kLastExactPower || scale > kLastExactPower) return std::nullopt;
+    const auto whole = static_cast<long double>(mantissa);
+    const long double value = scale >= 0 ? whole * kExactPowersOfTen[scale] : whole / kExactPowersOfTen[-scale];
+    return negative ? -value : value;
+}
+
 }  // namespace
 
 std::string FormatGeneral(long double value, int precision) {
@@ -129,6 +179,8 @@ std::string FormatExponent(long double value, int precision, int exponentDigits)
 }
 
 std::optional<long double> ParseDecimal(std::string_view text) {
+    if (const auto value = ParseShortWay(text)) return value;
+
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
@@ -140,11 +192,6 @@ std::optional<long double> ParseDecimal(std::string_view text) {
     bool significant = false;
     std::size_t digits = 0;
     bool point = false;
-    // The digits as one integer while they fit in 19, and how many of them
-    // follow the point, for the short way below.
-    std::uint64_t mantissa = 0;
-    int mantissaDigits = 0;
-    long long fractionDigits = 0;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '.' && !point) {
@@ -154,11 +201,6 @@ std::optional<long double> ParseDecimal(std::string_view text) {
             if (!point && (significant || c != '0')) ++order;
             if (point && !significant && c == '0') --order;
             significant = significant || c != '0';
-            if (significant) {
-                if (mantissaDigits < kExactDigits) mantissa = mantissa * 10 + static_cast<unsigned>(c - '0');
-                ++mantissaDigits;
-            }
-            if (point) ++fractionDigits;
         } else {
             break;
         }
@@ -176,18 +218,6 @@ std::optional<long double> ParseDecimal(std::string_view text) {
         if (negativeExponent) exponent = -exponent;
     }
     if (i != text.size()) return std::nullopt;
-
-    // At most 19 significant digits and a power of ten held exactly: one
-    // multiplication or division, rounded once, gives the nearest extended
-    // value, as the exact conversion below does, at a fraction of its cost.
-    if (kShortWay && mantissaDigits <= kExactDigits) {
-        const long long scale = exponent - fractionDigits;
-        if (scale >= -kLastExactPower && scale <= kLastExactPower) {
-            const auto whole = static_cast<long double>(mantissa);
-            const long double value = scale >= 0 ? whole * kExactPowersOfTen[scale] : whole / kExactPowersOfTen[-scale];
-            return negative ? -value : value;
-        }
-    }
 
     // from_chars reads with "." whatever the locale; it takes no "+" sign.
     long double value = 0.0L;

@@ -47,12 +47,12 @@ TEST(WordReader, SplitsLinesIntoWords) {
 // Control characters are trimmed at the ends of a line and after a word's
 // separator, but one right after a word belongs to it (here "8\v" is no number).
 TEST(WordReader, ControlCharactersAroundWords) {
-    auto r = TWordReader::FromText(" \f7 \v\t8\v 9 \x01\n");
+    auto r = TWordReader::FromText(" \f7 \v\t8\v 9\v \x01\n");  // "9\v" at the line's end is trimmed
     EXPECT_EQ(r.WordCount(), 3u);
     EXPECT_EQ(r.ReadInteger(), 7);
     EXPECT_NE(MessageOf([&] { r.ReadInteger(); }), "(no error)");
     EXPECT_EQ(r.ReadInteger(), 9);
-    EXPECT_EQ(r.ReadLine(), " \f7 \v\t8\v 9 \x01");
+    EXPECT_EQ(r.ReadLine(), " \f7 \v\t8\v 9\v \x01");
 }
 
 TEST(WordReader, LineEnds) {
