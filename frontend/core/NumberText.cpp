@@ -1,5 +1,6 @@
 #include "core/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -169,13 +170,24 @@ std::string FormatExponent(long double value, int precision, int exponentDigits)
 
     const Rounded r = value == 0.0L ? Rounded{false, std::string(static_cast<std::size_t>(precision), '0'), 0}
                                     : RoundTo(value, precision);
-    std::string out = r.negative ? "-" : "";
-    out += r.digits.substr(0, 1);
-    if (r.digits.size() > 1) out += '.' + r.digits.substr(1);
-    std::string exponent = std::to_string(std::abs(r.exponent));
-    if (exponent.size() < static_cast<std::size_t>(exponentDigits))
-        exponent.insert(0, static_cast<std::size_t>(exponentDigits) - exponent.size(), '0');
-    return out + 'E' + (r.exponent < 0 ? '-' : '+') + exponent;
+    char exponent[24];
+    int exponentLength = 0;
+    for (unsigned magnitude = static_cast<unsigned>(std::abs(r.exponent)); magnitude != 0 || exponentLength == 0;
+         magnitude /= 10)
+        exponent[exponentLength++] = static_cast<char>('0' + magnitude % 10);
+    std::string out;
+    out.reserve(r.digits.size() + 5 + static_cast<std::size_t>(std::max(exponentDigits, exponentLength)));
+    if (r.negative) out += '-';
+    out += r.digits[0];
+    if (r.digits.size() > 1) {
+        out += '.';
+        out.append(r.digits, 1);
+    }
+    out += 'E';
+    out += r.exponent < 0 ? '-' : '+';
+    if (exponentDigits > exponentLength) out.append(static_cast<std::size_t>(exponentDigits - exponentLength), '0');
+    while (exponentLength > 0) out += exponent[--exponentLength];
+    return out;
 }
 
 std::optional<long double> ParseDecimal(std::string_view text) {
