@@ -178,17 +178,17 @@ int run_one(const std::string& project, const std::string& summary) {
         return 1;
     }
     if (summary == "csv") {
-        tarne::cli::print_csv(std::cout, *a.state);
+        tarne::cli::print_csv(std::cout, tarne::Results(*a.state));
         return 0;
     }
     if (summary == "json") {
-        tarne::cli::print_json(std::cout, *a.state);
+        tarne::cli::print_json(std::cout, tarne::Results(*a.state));
         return 0;
     }
     std::cout << "Report: " << a.report_path << "\n";
     std::cout << "Plot data: " << tarne::files_beside(a.state->input_path).plot_path << "\n";
     if (!a.gwi_path.empty()) std::cout << "Driveability input: " << a.gwi_path << "\n";
-    tarne::cli::print_capacity_summary(std::cout, *a.state);
+    tarne::cli::print_capacity_summary(std::cout, tarne::Results(*a.state));
     return 0;
 }
 
@@ -203,7 +203,7 @@ int run_many(const std::vector<std::string>& projects, unsigned jobs) {
             const Analysis a = analyse(projects[i]);
             std::ostringstream line;
             if (a.readback_error.empty())
-                tarne::cli::print_batch_line(line, projects[i], a.result, *a.state);
+                tarne::cli::print_batch_line(line, projects[i], a.result, tarne::Results(*a.state));
             else
                 line << projects[i] << ": failed: " << a.readback_error << "\n";
             lines[i] = line.str();
