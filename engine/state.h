@@ -292,7 +292,7 @@ struct AnalysisState {
     PointTable fugro_cum_side_for_transfer, uwa_cum_side_for_transfer;
     // User-specified method: LRFD-factored cumulative skin friction (kips /
     // kN); its tip before the end-bearing factor is `tip_user`.
-    PointTable user_cum_side;
+    PointTable user_cum_side, user_unit_side;
 };
 
 }  // namespace tarne

@@ -102,13 +102,6 @@ void api_plug_inside_friction(const AnalysisState& s, int k, double& top, double
     bottom = s.api_inside_bottom[k];
 }
 
-void collect_api_side(const AnalysisState& s, MethodResults& r) {
-    for (int j = 1; j <= s.output_point_count; ++j) {
-        r.skin_friction[j] = s.api_cum_side[j];
-        r.unit_side[j] = s.api_unit_side[j];
-        r.side_for_transfer[j] = s.api_cum_side_for_transfer[j];
-    }
-}
 
 MethodRules api_rules() {
     MethodRules rules;

@@ -230,13 +230,6 @@ void fhwa_plug_inside_friction(const AnalysisState& s, int k, double& top, doubl
     bottom = s.fhwa_inside_bottom[k];
 }
 
-void collect_fhwa_side(const AnalysisState& s, MethodResults& r) {
-    for (int j = 1; j <= s.output_point_count; ++j) {
-        r.skin_friction[j] = s.fhwa_cum_side[j];
-        r.unit_side[j] = s.fhwa_unit_side[j];
-        r.side_for_transfer[j] = s.fhwa_cum_side_for_transfer[j];
-    }
-}
 
 MethodRules fhwa_rules() {
     MethodRules rules;

@@ -28,10 +28,6 @@ void fhwa_end_bearing_rule(AnalysisState& s, int k, double& top, double& bottom)
 // Unit friction inside the soil plug of element k (ksf / kPa).
 void fhwa_plug_inside_friction(const AnalysisState& s, int k, double& top, double& bottom);
 
-// The table's skin friction, unit skin friction and the skin friction for
-// load transfer at every output point.
-void collect_fhwa_side(const AnalysisState& s, MethodResults& r);
-
 // The chain rules of the method, with the chain's own copy of its tip
 // resistance (`tip_fhwa`) for the load-transfer stage.
 MethodRules fhwa_rules();

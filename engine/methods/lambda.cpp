@@ -171,13 +171,6 @@ void compute_lambda_method(AnalysisState& s) {
     }
 }
 
-void collect_lambda_side(const AnalysisState& s, MethodResults& r) {
-    for (int j = 1; j <= s.output_point_count; ++j) {
-        r.skin_friction[j] = s.lambda_cum_side[j];
-        r.unit_side[j] = s.lambda_unit_side[j];
-        r.side_for_transfer[j] = s.lambda_cum_side_for_transfer[j];
-    }
-}
 
 MethodRules lambda_rules() {
     MethodRules rules;

@@ -77,12 +77,5 @@ void integrate_offshore_friction(AnalysisState& s, PointTable& for_transfer) {
     }
 }
 
-void collect_offshore_side(const AnalysisState& s, const PointTable& for_transfer, MethodResults& r) {
-    for (int j = 1; j <= s.output_point_count; ++j) {
-        r.skin_friction[j] = s.offshore_cum_side[j];
-        r.unit_side[j] = s.offshore_unit_side_out[j];
-        r.side_for_transfer[j] = for_transfer[j];
-    }
-}
 
 }  // namespace tarne

@@ -44,8 +44,4 @@ void cap_sand_end_bearing(const AnalysisState& s, int k, double& top, double& bo
 // not by `factored_transfer`). No limit on the unit friction applies.
 void integrate_offshore_friction(AnalysisState& s, PointTable& for_transfer);
 
-// The table's skin friction, the plotted unit skin friction and the skin
-// friction for load transfer of every output point.
-void collect_offshore_side(const AnalysisState& s, const PointTable& for_transfer, MethodResults& r);
-
 }  // namespace tarne
