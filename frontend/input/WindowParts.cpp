@@ -1,0 +1,88 @@
+#include "input/WindowParts.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <utility>
+
+#include "document/ProjectDocument.h"
+#include "widgets/DataEdit.h"
+
+namespace tarne {
+namespace {
+
+InputMessageHandler& Handler() {
+    static InputMessageHandler handler;
+    return handler;
+}
+
+// Moves the frame once, when it is first shown.
+class FirstShowPlacer : public QObject {
+public:
+    FirstShowPlacer(QWidget* window, int offset) : QObject(window), Window_(window), Offset_(offset) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == Window_ && event->type() == QEvent::Show) {
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(Window_->parentWidget())) frame->move(frame->x(), Offset_);
+            Window_->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* Window_;
+    int Offset_;
+};
+
+}  // namespace
+
+TDataEdit* addField(QGridLayout* grid, int row, int column, const QString& caption, const QString& units) {
+    auto* label = new QLabel;
+    auto* field = new TDataEdit;
+    field->SetCaption(caption);
+    field->SetUnitsString(units);
+    field->SetEditLabel(label);
+    grid->addWidget(label, row, column);
+    grid->addWidget(field, row, column + 1);
+    return field;
+}
+
+ModifiedKeeper::ModifiedKeeper(ProjectDocument& document) : Document_(document), Was_(document.isModified()) {}
+
+ModifiedKeeper::~ModifiedKeeper() { Document_.setModified(Was_); }
+
+void closeInputWindow(QWidget* window) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        frame->close();
+    else
+        window->close();
+}
+
+void placeBelowTop(QWidget* window, int offset) { new FirstShowPlacer(window, offset); }
+
+void showInputMessage(QWidget* parent, const QString& text, InputMessageKind kind) {
+    if (Handler()) {
+        Handler()(text, kind);
+        return;
+    }
+    QString shown = text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString title = QGuiApplication::applicationDisplayName();
+    if (kind == InputMessageKind::Warning)
+        QMessageBox::warning(parent, title, shown);
+    else
+        QMessageBox::information(parent, title, shown);
+}
+
+InputMessageHandler setInputMessageHandler(InputMessageHandler handler) {
+    std::swap(Handler(), handler);
+    return handler;
+}
+
+}  // namespace tarne

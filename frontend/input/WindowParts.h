@@ -1,0 +1,55 @@
+// Small parts shared by the input windows: the label-and-field rows, the
+// messages they show, placing a window in the main window's client area,
+// closing it, and keeping the project's modified state across a refill.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QGridLayout;
+class QLabel;
+class QWidget;
+
+namespace tarne {
+
+class ProjectDocument;
+class TDataEdit;
+
+// A numeric field with its companion label in row `row` of `grid`: the label
+// in column `column`, the field in the next one. The label reads the caption
+// followed by the unit of `units` (a unit-token string; empty for none).
+TDataEdit* addField(QGridLayout* grid, int row, int column, const QString& caption, const QString& units);
+
+// Keeps the project's modified state as it was when the keeper was made:
+// filling a window's controls from the project is not an edit.
+class ModifiedKeeper {
+public:
+    explicit ModifiedKeeper(ProjectDocument& document);
+    ~ModifiedKeeper();
+    ModifiedKeeper(const ModifiedKeeper&) = delete;
+    ModifiedKeeper& operator=(const ModifiedKeeper&) = delete;
+
+private:
+    ProjectDocument& Document_;
+    bool Was_;
+};
+
+// Closes an input window: its frame in the main window's client area when it
+// has one (whose close asks the window first), else the window itself.
+void closeInputWindow(QWidget* window);
+
+// Puts the window's frame `offset` pixels below the top of the client area
+// the first time it is shown there; the user may move it afterwards.
+void placeBelowTop(QWidget* window, int offset);
+
+// Messages of the input windows: a warning keeps the user in the window to
+// correct an entry, an information tells what the program did. "\r" in a
+// text is a line break.
+enum class InputMessageKind { Warning, Information };
+using InputMessageHandler = std::function<void(const QString& text, InputMessageKind kind)>;
+void showInputMessage(QWidget* parent, const QString& text, InputMessageKind kind);
+// Sends the messages to `handler` instead of message boxes (an empty one
+// restores the boxes); returns the handler it replaces.
+InputMessageHandler setInputMessageHandler(InputMessageHandler handler);
+
+}  // namespace tarne
