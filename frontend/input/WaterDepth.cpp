@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/Expression.h"
 #include "document/ProjectDocument.h"
 #include "input/WindowParts.h"
 #include "project/ProjectTables.h"
@@ -54,17 +53,6 @@ const char* const kCapacityCaptions[] = {
     "Fugro (Offshore Driven Piles in Sand) ",
     "UWA (University of Western Australia) ",
 };
-
-// The value of a field that was checked when it was left; `fallback` when
-// its text does not evaluate (it was never left with such a text).
-long double valueOf(const TDataEdit* field, long double fallback) {
-    try {
-        return field->Number();
-    } catch (const EAssignError&) {
-    } catch (const EMathError&) {
-    }
-    return fallback;
-}
 
 QLabel* note(const QString& text) {
     auto* label = new QLabel(text);
@@ -204,7 +192,7 @@ QWidget* TfrmWaterDepth::buildCapacityPage() {
             CriticalDepth_->SetUnitsString(QStringLiteral("L2"));
             CriticalDepth_->SetEditLabel(unitLabel);
             CriticalDepth_->setMaximumWidth(90);
-            connect(CriticalDepth_, &TDataEdit::textEdited, this, [this] { document().setModified(true); });
+            connect(CriticalDepth_, &TDataEdit::textEdited, this, [this] { this->document().setModified(true); });
             panelLayout->addWidget(CriticalOption_[0], 0, 0, 1, 3);
             panelLayout->addWidget(CriticalNote_, 1, 0, 1, 3);
             CriticalNote_->setIndent(24);
@@ -243,7 +231,7 @@ QWidget* TfrmWaterDepth::buildCapacityPage() {
     TensionFactor_->SetMaxVal(10.0L);
     TensionFactor_->SetNumber(1.0L);
     TensionFactor_->setMaximumWidth(90);
-    connect(TensionFactor_, &TDataEdit::textEdited, this, [this] { document().setModified(true); });
+    connect(TensionFactor_, &TDataEdit::textEdited, this, [this] { this->document().setModified(true); });
     TensionNote_ = note(QStringLiteral("(only applied to API RP 2A method)"));
     loadingLayout->addWidget(TensionNote_, 3, 0, 1, 2);
     layout->addWidget(loading);
@@ -332,7 +320,7 @@ void TfrmWaterDepth::saveToProject() {
     }
     if (Tension_->isChecked()) {
         project.LoadingType = 1;
-        project.TensionFactor = valueOf(TensionFactor_, project.TensionFactor);
+        project.TensionFactor = fieldValue(TensionFactor_, project.TensionFactor);
     } else {
         project.LoadingType = 0;
         project.TensionFactor = 1.0L;
@@ -341,7 +329,7 @@ void TfrmWaterDepth::saveToProject() {
     project.FactoredTransfer = Unfactored_->isChecked() ? 0 : 1;
     for (int option = 0; option < 3; ++option)
         if (CriticalOption_[option]->isChecked()) project.CriticalDepthOption = option;
-    project.CriticalDepth = valueOf(CriticalDepth_, project.CriticalDepth);
+    project.CriticalDepth = fieldValue(CriticalDepth_, project.CriticalDepth);
     // Only USACE has a model for silt.
     if (!(project.MethodSwitch[kUsace] == 1 && selected == 1)) TurnSiltLayersIntoSand(document().tables());
     emit methodsSaved();

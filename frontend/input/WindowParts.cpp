@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <utility>
 
+#include "core/Expression.h"
 #include "document/ProjectDocument.h"
 #include "widgets/DataEdit.h"
 
@@ -51,6 +52,25 @@ TDataEdit* addField(QGridLayout* grid, int row, int column, const QString& capti
     grid->addWidget(label, row, column);
     grid->addWidget(field, row, column + 1);
     return field;
+}
+
+long double fieldValue(const TDataEdit* field, long double fallback) {
+    try {
+        return field->Number();
+    } catch (const EAssignError&) {
+    } catch (const EMathError&) {
+    }
+    return fallback;
+}
+
+void checkStickupOnExit(TDataEdit* field) {
+    QObject::connect(field, &TDataEdit::Exit, field, [field] {
+        if (fieldValue(field, 0.0L) >= 0.0L) return;
+        showInputMessage(field, QStringLiteral("Pile Stickup Length should be a positive number\rIt will be set as 0"),
+                         InputMessageKind::Information);
+        field->SetNumber(0.0L);
+        if (field->isVisible()) field->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 ModifiedKeeper::ModifiedKeeper(ProjectDocument& document) : Document_(document), Was_(document.isModified()) {}

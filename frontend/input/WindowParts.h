@@ -20,6 +20,14 @@ class TDataEdit;
 // followed by the unit of `units` (a unit-token string; empty for none).
 TDataEdit* addField(QGridLayout* grid, int row, int column, const QString& caption, const QString& units);
 
+// The value of a field, checked when it was left; `fallback` when its text
+// does not evaluate.
+long double fieldValue(const TDataEdit* field, long double fallback);
+
+// The stick-up check of the section windows: leaving `field` with a
+// negative length tells the user, sets it to 0 and keeps the focus there.
+void checkStickupOnExit(TDataEdit* field);
+
 // Keeps the project's modified state as it was when the keeper was made:
 // filling a window's controls from the project is not an edit.
 class ModifiedKeeper {
