@@ -116,6 +116,7 @@ TfrmMaterial::TfrmMaterial(ProjectDocument& document, QWidget* parent) : InputWi
                                0, 0, 1, 4);
     Modulus_ = addField(stiffnessLayout, 1, 0, QStringLiteral("Modulus of &Elasticity, E"), QStringLiteral("F/L^2"));
     Modulus_->SetNumber(3500000.0L);
+    Modulus_->setFixedWidth(170);
     auto* areaGroup = new QButtonGroup(this);
     const QString areaTexts[] = {QStringLiteral("Calculate from Pile Section"),
                                  QStringLiteral("Constant Cross Section Area"),
@@ -132,6 +133,7 @@ TfrmMaterial::TfrmMaterial(ProjectDocument& document, QWidget* parent) : InputWi
         auto* unit = new QLabel;
         field->SetUnitsString(QStringLiteral("L^2"));
         field->SetEditLabel(unit);
+        field->setFixedWidth(170);
         stiffnessLayout->addWidget(field, row, 1);
         stiffnessLayout->addWidget(unit, row, 2);
         return field;

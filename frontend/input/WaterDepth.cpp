@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -127,11 +128,17 @@ QWidget* TfrmWaterDepth::buildTransferPage() {
             ShowWindows();
         });
     }
-    layout->addWidget(transfer);
-
-    layout->addWidget(note(QStringLiteral("Notes on shape of load-transfer curves:")));
-    layout->addWidget(note(QStringLiteral("(*) Uses Reese/Skepmton/Mosher curves")));
-    layout->addWidget(note(QStringLiteral("(**) Uses API RP 2A Curves")));
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(transfer);
+    left->addWidget(note(QStringLiteral("Notes on shape of load-transfer curves:")));
+    left->addWidget(note(QStringLiteral("(*) Uses Reese/Skepmton/Mosher curves")));
+    left->addWidget(note(QStringLiteral("(**) Uses API RP 2A Curves")));
+    left->addStretch();
+    columns->addLayout(left);
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right);
+    layout->addLayout(columns);
 
     auto* factors = new QGroupBox(QStringLiteral("Factors for t-z and Q-w Curves"));
     auto* factorsLayout = new QVBoxLayout(factors);
@@ -141,7 +148,8 @@ QWidget* TfrmWaterDepth::buildTransferPage() {
         factorsLayout->addWidget(button);
         connect(button, &QRadioButton::clicked, this, &TfrmWaterDepth::ShowWindows);
     }
-    layout->addWidget(factors);
+    right->addWidget(factors);
+    right->addStretch();
 
     layout->addStretch();
     auto* buttons = new QHBoxLayout;
@@ -205,7 +213,8 @@ QWidget* TfrmWaterDepth::buildCapacityPage() {
                 connect(button, &QRadioButton::clicked, this, &TfrmWaterDepth::ShowWindows);
             grid->addWidget(panel, row++, 1);
         } else if (method == kIcp) {
-            auto* panel = new QGroupBox;
+            auto* panel = new QFrame;
+            panel->setFrameShape(QFrame::StyledPanel);
             auto* panelLayout = new QVBoxLayout(panel);
             Drained_ = new QRadioButton(QStringLiteral("Use Drained Condition for Clay"));
             Undrained_ = new QRadioButton(QStringLiteral("Use Undrained Condition for Clay"));
@@ -216,7 +225,11 @@ QWidget* TfrmWaterDepth::buildCapacityPage() {
             grid->addWidget(panel, row++, 1);
         }
     }
-    layout->addWidget(methods);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(methods);
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right);
+    layout->addLayout(columns);
 
     auto* loading = new QGroupBox(QStringLiteral("Type of Loading"));
     auto* loadingLayout = new QGridLayout(loading);
@@ -234,7 +247,8 @@ QWidget* TfrmWaterDepth::buildCapacityPage() {
     connect(TensionFactor_, &TDataEdit::textEdited, this, [this] { this->document().setModified(true); });
     TensionNote_ = note(QStringLiteral("(only applied to API RP 2A method)"));
     loadingLayout->addWidget(TensionNote_, 3, 0, 1, 2);
-    layout->addWidget(loading);
+    right->addWidget(loading);
+    right->addStretch();
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
