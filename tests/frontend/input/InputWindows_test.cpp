@@ -1,13 +1,18 @@
 // Behaviour shared by the input windows, and a project entered through them
 // from "New" to the saved data file.
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <numeric>
+
+#include "core/Expression.h"
 
 #include "document/ProjectDocument.h"
 #include "input/Material.h"
@@ -74,6 +79,83 @@ bool enter(ProjectDocument& doc, const std::function<void(Window&)>& edit) {
     return alive.isNull();  // a window frees itself on close
 }
 
+
+// Checks or unchecks a button by clicking it, as a user would.
+void setChecked(QAbstractButton* button, bool checked) {
+    if (button->isChecked() != checked) button->click();
+}
+
+QString shown(long double value) { return QString::fromStdString(FormatNumber(value)); }
+
+// Enters every value that the windows of this folder edit from `wanted`
+// into the document's project, through the windows.
+bool enterAll(ProjectDocument& doc, const TProjectFields& wanted) {
+    bool ok = enter<TfrmWaterDepth>(doc, [&](TfrmWaterDepth& w) {
+        w.transferButton(wanted.TransferMethod)->click();
+        setChecked(w.factoredButton(), wanted.FactoredTransfer == 1);
+        setChecked(w.unfactoredButton(), wanted.FactoredTransfer != 1);
+        w.pages()->setCurrentIndex(1);
+        // Options of a method are entered with the method checked.
+        setChecked(w.capacityBox(2), true);
+        w.criticalDepthButton(2)->click();
+        type(w.criticalDepthField(), shown(wanted.CriticalDepth));
+        w.criticalDepthButton(wanted.CriticalDepthOption)->click();
+        setChecked(w.capacityBox(7), true);
+        (wanted.IcpClayDrained == 1 ? w.drainedButton() : w.undrainedButton())->click();
+        if (wanted.LoadingType == 1) {
+            setChecked(w.capacityBox(4), true);
+            w.tensionButton()->click();
+            type(w.tensionFactorField(), shown(wanted.TensionFactor));
+        } else {
+            w.compressionButton()->click();
+        }
+        for (int method = 1; method <= 9; ++method) setChecked(w.capacityBox(method), wanted.MethodSwitch[method] == 1);
+    });
+    ok = ok && enter<TfrmMaterial>(doc, [&](TfrmMaterial& w) {
+        w.pileTypeButton(wanted.PileType)->click();
+        if (wanted.PileType == 1) (wanted.ClosedEnd ? w.steelClosedButton() : w.steelOpenButton())->click();
+        if (wanted.PileType == 3) {
+            (wanted.IsCircular ? w.concreteCircularButton() : w.concreteSquareButton())->click();
+            if (wanted.IsCircular) (wanted.ClosedEnd ? w.concreteClosedButton() : w.concreteOpenButton())->click();
+        }
+        if (w.taperField()->isEnabled()) type(w.taperField(), shown(wanted.TaperAngle));
+        type(w.modulusField(), shown(wanted.ElasticModulus));
+        w.areaButton(wanted.AreaOption)->click();
+        if (wanted.AreaOption == 1) type(w.constantAreaField(), shown(wanted.SectionArea));
+    });
+    if (wanted.IsCircular) {
+        ok = ok && enter<TfrmShaftpeneta>(doc, [&](TfrmShaftpeneta& w) {
+            type(w.outsideDiameterField(), shown(wanted.OutsideDiameter));
+            if (w.insideDiameterField()->isEnabled()) type(w.insideDiameterField(), shown(wanted.InsideDiameter));
+            type(w.totalLengthField(), shown(wanted.TotalLength));
+            if (w.endLengthField()->isEnabled()) {
+                type(w.endLengthField(), shown(wanted.EnhancedEndLength));
+                type(w.endInsideDiameterField(), shown(wanted.EnhancedEndID));
+            }
+            type(w.zeroFrictionField(), shown(wanted.ZeroFrictionLength));
+            type(w.stickupField(), shown(wanted.StickupLength));
+            if (w.plugGroup()->isVisible()) w.plugButton(wanted.PlugOption)->click();
+        });
+    } else {
+        ok = ok && enter<TfrmNCsection>(doc, [&](TfrmNCsection& w) {
+            type(w.perimeterField(), shown(wanted.Perimeter));
+            type(w.tipAreaField(), shown(wanted.TipArea));
+            type(w.totalLengthField(), shown(wanted.TotalLength));
+            type(w.zeroFrictionField(), shown(wanted.ZeroFrictionLength));
+            type(w.stickupField(), shown(wanted.StickupLength));
+        });
+    }
+    ok = ok && enter<TDlgOptions>(doc, [&](TDlgOptions& w) {
+        type(w.incrementField(), shown(wanted.LengthIncrement));
+        type(w.printIntervalField(), shown(wanted.PrintInterval));
+    });
+    return ok && enter<TDlgTZPrint>(doc, [&](TDlgTZPrint& w) { setChecked(w.printBox(), wanted.ExtraTzCurves == 1); });
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 }  // namespace
 
 Q_DECLARE_METATYPE(Factory)
@@ -218,6 +300,44 @@ private slots:
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(fromWindows, written.readAll());
+    }
+
+    void examplesReenteredThroughTheWindows_data() {
+        QTest::addColumn<QString>("example");
+        const QDir examples(QStringLiteral(TARNE_EXAMPLES_DIR));
+        for (const QString& name : examples.entryList({QStringLiteral("*.tq7d")}, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(name)) << examples.filePath(name);
+    }
+    // Every value of the sample projects that these windows edit can be
+    // entered through them: the example's scalars are cleared to a new
+    // project's and typed and clicked in again; the data file comes out the
+    // same (the soil layers, title and CPT points stay as loaded).
+    void examplesReenteredThroughTheWindows() {
+        QFETCH(QString, example);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("pile.tq7d"));
+        ProjectDocument doc;
+        doc.load(example, kCurrentFormat);
+        TProgramData& p = doc.project();
+        const TProjectFields wanted = p;
+        // Leaving the methods window turns silt into sand unless USACE is the
+        // only capacity method; the expected file says so too.
+        const int methods = std::accumulate(wanted.MethodSwitch.begin(), wanted.MethodSwitch.end(), 0);
+        if (!(wanted.MethodSwitch[2] == 1 && methods == 1)) TurnSiltLayersIntoSand(doc.tables());
+        doc.saveAs(path);
+        const QByteArray expected = bytesOf(path);
+
+        TProjectFields cleared;
+        cleared.Units = wanted.Units;
+        cleared.Title = wanted.Title;
+        cleared.Designer = wanted.Designer;
+        cleared.JobNumber = wanted.JobNumber;
+        cleared.CptCount = wanted.CptCount;
+        cleared.FileName = wanted.FileName;
+        static_cast<TProjectFields&>(p) = cleared;
+        QVERIFY(enterAll(doc, wanted));
+        doc.save();
+        QCOMPARE(bytesOf(path), expected);
     }
 };
 
