@@ -319,13 +319,15 @@ private slots:
         ProjectDocument doc;
         doc.load(example, kCurrentFormat);
         TProgramData& p = doc.project();
+        p.FileName = path.toStdString();  // never written over the example
         const TProjectFields wanted = p;
         // Leaving the methods window turns silt into sand unless USACE is the
         // only capacity method; the expected file says so too.
         const int methods = std::accumulate(wanted.MethodSwitch.begin(), wanted.MethodSwitch.end(), 0);
         if (!(wanted.MethodSwitch[2] == 1 && methods == 1)) TurnSiltLayersIntoSand(doc.tables());
-        doc.saveAs(path);
+        doc.save();
         const QByteArray expected = bytesOf(path);
+        QVERIFY(!expected.isEmpty());
 
         TProjectFields cleared;
         cleared.Units = wanted.Units;
