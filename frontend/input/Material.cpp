@@ -154,12 +154,8 @@ TfrmMaterial::TfrmMaterial(ProjectDocument& document, QWidget* parent) : InputWi
     for (TDataEdit* field : {Taper_, Modulus_, ConstantArea_})
         connect(field, &TDataEdit::textEdited, this, [this] { this->document().setModified(true); });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Close_ = new QPushButton(QStringLiteral("Close"));
-    buttons->addWidget(Close_);
-    layout->addLayout(buttons);
-    connect(Close_, &QPushButton::clicked, this, &TfrmMaterial::CloseClick);
+    // "Close" checks the modulus first.
+    layout->addLayout(closeRow(this, &Close_, [this] { CloseClick(); }));
 
     placeBelowTop(this, 10);
     connect(&document, &ProjectDocument::unitsChanged, this, [this] { loadFromProject(); });

@@ -79,12 +79,7 @@ TfrmNCsection::TfrmNCsection(ProjectDocument& document, QWidget* parent) : Input
     Sketch_->setFixedSize(220, 380);
     layout->addWidget(Sketch_, 0, 1, Qt::AlignTop);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* close = new QPushButton(QStringLiteral("Close"));
-    buttons->addWidget(close);
-    connect(close, &QPushButton::clicked, this, [this] { closeInputWindow(this); });
-    layout->addLayout(buttons, 1, 0, 1, 2);
+    layout->addLayout(closeRow(this), 1, 0, 1, 2);
 
     placeBelowTop(this, 30);
     connect(&document, &ProjectDocument::unitsChanged, this, [this] { loadFromProject(); });

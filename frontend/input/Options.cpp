@@ -53,12 +53,7 @@ TDlgOptions::TDlgOptions(ProjectDocument& document, QWidget* parent) : InputWind
     connect(Browse_, &QPushButton::clicked, this, &TDlgOptions::BrowseClick);
     layout->addWidget(editor);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* close = new QPushButton(QStringLiteral("Close"));
-    buttons->addWidget(close);
-    connect(close, &QPushButton::clicked, this, [this] { closeInputWindow(this); });
-    layout->addLayout(buttons);
+    layout->addLayout(closeRow(this));
 
     connect(&document, &ProjectDocument::unitsChanged, this, [this] { loadFromProject(); });
 }

@@ -68,12 +68,7 @@ TfrmShaftpeneta::TfrmShaftpeneta(ProjectDocument& document, QWidget* parent) : I
     Sketch_->setFixedSize(250, 380);
     layout->addWidget(Sketch_, 0, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* close = new QPushButton(QStringLiteral("Close"));
-    buttons->addWidget(close);
-    connect(close, &QPushButton::clicked, this, [this] { closeInputWindow(this); });
-    layout->addLayout(buttons, 1, 0, 1, 2);
+    layout->addLayout(closeRow(this), 1, 0, 1, 2);
 
     placeBelowTop(this, 20);
     connect(&document, &ProjectDocument::unitsChanged, this, [this] { loadFromProject(); });

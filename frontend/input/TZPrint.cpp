@@ -28,12 +28,7 @@ TDlgTZPrint::TDlgTZPrint(ProjectDocument& document, QWidget* parent) : InputWind
     connect(EditDepths_, &QPushButton::clicked, this,
             [this] { emit tableWindowRequested(this->document().tables().TblTZDepth); });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* close = new QPushButton(QStringLiteral("Close"));
-    buttons->addWidget(close);
-    connect(close, &QPushButton::clicked, this, [this] { closeInputWindow(this); });
-    layout->addLayout(buttons);
+    layout->addLayout(closeRow(this));
 }
 
 void TDlgTZPrint::loadFromProject() {

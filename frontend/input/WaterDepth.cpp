@@ -103,12 +103,6 @@ TfrmWaterDepth::TfrmWaterDepth(ProjectDocument& document, QWidget* parent) : Inp
     connect(&document, &ProjectDocument::unitsChanged, this, [this] { loadFromProject(); });
 }
 
-QPushButton* TfrmWaterDepth::closeButton() {
-    auto* button = new QPushButton(QStringLiteral("Close"));
-    connect(button, &QPushButton::clicked, this, [this] { closeInputWindow(this); });
-    return button;
-}
-
 QWidget* TfrmWaterDepth::buildTransferPage() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
@@ -152,10 +146,7 @@ QWidget* TfrmWaterDepth::buildTransferPage() {
     right->addStretch();
 
     layout->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(closeButton());
-    layout->addLayout(buttons);
+    layout->addLayout(closeRow(this));
     return page;
 }
 
@@ -250,10 +241,7 @@ QWidget* TfrmWaterDepth::buildCapacityPage() {
     right->addWidget(loading);
     right->addStretch();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(closeButton());
-    layout->addLayout(buttons);
+    layout->addLayout(closeRow(this));
     return page;
 }
 

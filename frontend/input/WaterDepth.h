@@ -74,7 +74,6 @@ signals:
 private:
     QWidget* buildTransferPage();
     QWidget* buildCapacityPage();
-    QPushButton* closeButton();
     int checkedTransferMethod() const;
     bool offshoreEnabled();
 

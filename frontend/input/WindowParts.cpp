@@ -2,10 +2,12 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <utility>
 
 #include "core/Expression.h"
@@ -82,6 +84,17 @@ void closeInputWindow(QWidget* window) {
         frame->close();
     else
         window->close();
+}
+
+QHBoxLayout* closeRow(QWidget* window, QPushButton** button, std::function<void()> action) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    auto* close = new QPushButton(QStringLiteral("Close"));
+    row->addWidget(close);
+    if (!action) action = [window] { closeInputWindow(window); };
+    QObject::connect(close, &QPushButton::clicked, window, std::move(action));
+    if (button) *button = close;
+    return row;
 }
 
 void placeBelowTop(QWidget* window, int offset) { new FirstShowPlacer(window, offset); }

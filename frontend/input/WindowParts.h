@@ -7,6 +7,8 @@
 #include <functional>
 
 class QGridLayout;
+class QHBoxLayout;
+class QPushButton;
 class QLabel;
 class QWidget;
 
@@ -45,6 +47,11 @@ private:
 // Closes an input window: its frame in the main window's client area when it
 // has one (whose close asks the window first), else the window itself.
 void closeInputWindow(QWidget* window);
+
+// A row with a "Close" button at its right end that runs `action`, by
+// default closeInputWindow(window); the button is handed out through
+// `button`.
+QHBoxLayout* closeRow(QWidget* window, QPushButton** button = nullptr, std::function<void()> action = {});
 
 // Puts the window's frame `offset` pixels below the top of the client area
 // the first time it is shown there; the user may move it afterwards.
