@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -340,6 +342,26 @@ private slots:
         QVERIFY(enterAll(doc, wanted));
         doc.save();
         QCOMPARE(bytesOf(path), expected);
+    }
+
+    // Each window first shows at its own distance below the top of the
+    // client area, so that windows opened one after another do not hide
+    // each other's title bars.
+    void firstPlacedBelowTheTop() {
+        ProjectDocument doc;
+        QMdiArea area;
+        area.resize(1200, 900);
+        area.show();
+        const std::pair<InputWindow*, int> windows[] = {{new TfrmWaterDepth(doc), 0},
+                                                        {new TfrmMaterial(doc), 10},
+                                                        {new TfrmShaftpeneta(doc), 20},
+                                                        {new TfrmNCsection(doc), 30}};
+        for (const auto& [window, top] : windows) {
+            QMdiSubWindow* frame = area.addSubWindow(window);
+            frame->move(frame->x(), 200);
+            frame->show();
+            QCOMPARE(frame->y(), top);
+        }
     }
 };
 
