@@ -17,9 +17,27 @@
 namespace tarne {
 namespace {
 
-InputMessageHandler& Handler() {
-    static InputMessageHandler handler;
-    return handler;
+// A window's message handler, kept as a child object of the window.
+class MessageHandlerHolder : public QObject {
+public:
+    MessageHandlerHolder(QWidget* window, InputMessageHandler handler)
+        : QObject(window), Handler(std::move(handler)) {
+        setObjectName(name());
+    }
+    static QString name() { return QStringLiteral("tarneInputMessageHandler"); }
+    // The holder of `window` itself, if it has one.
+    static MessageHandlerHolder* of(const QWidget* window) {
+        return dynamic_cast<MessageHandlerHolder*>(
+            window->findChild<QObject*>(name(), Qt::FindDirectChildrenOnly));
+    }
+    InputMessageHandler Handler;
+};
+
+// The handler of the nearest window around `from` that has one.
+const InputMessageHandler* handlerOf(QWidget* from) {
+    for (QWidget* w = from; w; w = w->parentWidget())
+        if (const MessageHandlerHolder* holder = MessageHandlerHolder::of(w)) return &holder->Handler;
+    return nullptr;
 }
 
 // Moves the frame once, when it is first shown.
@@ -99,23 +117,33 @@ QHBoxLayout* closeRow(QWidget* window, QPushButton** button, std::function<void(
 
 void placeBelowTop(QWidget* window, int offset) { new FirstShowPlacer(window, offset); }
 
-void showInputMessage(QWidget* parent, const QString& text, InputMessageKind kind) {
-    if (Handler()) {
-        Handler()(text, kind);
+void showInputMessage(QWidget* from, const QString& text, InputMessageKind kind) {
+    if (const InputMessageHandler* handler = handlerOf(from)) {
+        (*handler)(text, kind);
         return;
     }
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QString title = QGuiApplication::applicationDisplayName();
-    if (kind == InputMessageKind::Warning)
-        QMessageBox::warning(parent, title, shown);
-    else
-        QMessageBox::information(parent, title, shown);
+    switch (kind) {
+        case InputMessageKind::Warning: QMessageBox::warning(from, title, shown); break;
+        case InputMessageKind::Information: QMessageBox::information(from, title, shown); break;
+        case InputMessageKind::Error: QMessageBox::critical(from, title, shown); break;
+    }
 }
 
-InputMessageHandler setInputMessageHandler(InputMessageHandler handler) {
-    std::swap(Handler(), handler);
-    return handler;
+void setInputMessageHandler(QWidget* window, InputMessageHandler handler) {
+    delete MessageHandlerHolder::of(window);
+    for (TDataEdit* field : window->findChildren<TDataEdit*>()) {
+        if (!handler) {
+            field->SetMessageHandler({});
+            continue;
+        }
+        field->SetMessageHandler([handler](TDataEdit&, const QString& text, TDataEdit::MessageKind kind) {
+            handler(text, kind == TDataEdit::MessageKind::Error ? InputMessageKind::Error : InputMessageKind::Information);
+        });
+    }
+    if (handler) new MessageHandlerHolder(window, std::move(handler));
 }
 
 }  // namespace tarne

@@ -58,13 +58,15 @@ QHBoxLayout* closeRow(QWidget* window, QPushButton** button = nullptr, std::func
 void placeBelowTop(QWidget* window, int offset);
 
 // Messages of the input windows: a warning keeps the user in the window to
-// correct an entry, an information tells what the program did. "\r" in a
-// text is a line break.
-enum class InputMessageKind { Warning, Information };
+// correct an entry, an information tells what the program did, an error is
+// an arithmetic fault of a field's expression. "\r" in a text is a line
+// break.
+enum class InputMessageKind { Warning, Information, Error };
 using InputMessageHandler = std::function<void(const QString& text, InputMessageKind kind)>;
-void showInputMessage(QWidget* parent, const QString& text, InputMessageKind kind);
-// Sends the messages to `handler` instead of message boxes (an empty one
-// restores the boxes); returns the handler it replaces.
-InputMessageHandler setInputMessageHandler(InputMessageHandler handler);
+// Shows a message of the window that holds `from`.
+void showInputMessage(QWidget* from, const QString& text, InputMessageKind kind);
+// Sends the messages of `window` and of the numeric fields it holds now to
+// `handler` instead of message boxes (an empty one restores the boxes).
+void setInputMessageHandler(QWidget* window, InputMessageHandler handler);
 
 }  // namespace tarne

@@ -117,8 +117,10 @@ bool enterAll(ProjectDocument& doc, const TProjectFields& wanted) {
         w.pileTypeButton(wanted.PileType)->click();
         if (wanted.PileType == 1) (wanted.ClosedEnd ? w.steelClosedButton() : w.steelOpenButton())->click();
         if (wanted.PileType == 3) {
-            (wanted.IsCircular ? w.concreteCircularButton() : w.concreteSquareButton())->click();
-            if (wanted.IsCircular) (wanted.ClosedEnd ? w.concreteClosedButton() : w.concreteOpenButton())->click();
+            // The end condition is chosen while the shape is circular.
+            w.concreteCircularButton()->click();
+            (wanted.ClosedEnd ? w.concreteClosedButton() : w.concreteOpenButton())->click();
+            if (!wanted.IsCircular) w.concreteSquareButton()->click();
         }
         if (w.taperField()->isEnabled()) type(w.taperField(), shown(wanted.TaperAngle));
         type(w.modulusField(), shown(wanted.ElasticModulus));
@@ -322,12 +324,14 @@ private slots:
         doc.load(example, kCurrentFormat);
         TProgramData& p = doc.project();
         p.FileName = path.toStdString();  // never written over the example
-        const TProjectFields wanted = p;
         // Leaving the methods window turns silt into sand unless USACE is the
         // only capacity method; the expected file says so too.
-        const int methods = std::accumulate(wanted.MethodSwitch.begin(), wanted.MethodSwitch.end(), 0);
-        if (!(wanted.MethodSwitch[2] == 1 && methods == 1)) TurnSiltLayersIntoSand(doc.tables());
+        const int methods = std::accumulate(p.MethodSwitch.begin(), p.MethodSwitch.end(), 0);
+        if (!(p.MethodSwitch[2] == 1 && methods == 1)) TurnSiltLayersIntoSand(doc.tables());
+        // Compression keeps no tension factor.
+        if (p.LoadingType == 0) p.TensionFactor = 1.0L;
         doc.save();
+        const TProjectFields wanted = p;
         const QByteArray expected = bytesOf(path);
         QVERIFY(!expected.isEmpty());
 
@@ -341,7 +345,14 @@ private slots:
         static_cast<TProjectFields&>(p) = cleared;
         QVERIFY(enterAll(doc, wanted));
         doc.save();
-        QCOMPARE(bytesOf(path), expected);
+        // Line by line, so that a difference names its line.
+        const QList<QByteArray> entered = bytesOf(path).split('\n'), lines = expected.split('\n');
+        for (qsizetype i = 0; i < std::min(entered.size(), lines.size()); ++i)
+            QVERIFY2(entered[i] == lines[i], qPrintable(QStringLiteral("line %1: %2 instead of %3")
+                                                           .arg(i + 1)
+                                                           .arg(QString::fromLatin1(entered[i].trimmed()),
+                                                                QString::fromLatin1(lines[i].trimmed()))));
+        QCOMPARE(entered.size(), lines.size());
     }
 
     // Each window first shows at its own distance below the top of the

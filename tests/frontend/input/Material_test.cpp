@@ -180,8 +180,8 @@ private slots:
     void closeChecksTheModulus() {
         QFETCH(QString, modulus);
         QFETCH(bool, closes);
-        test::MessageRecorder recorder;
         open();
+        test::MessageRecorder recorder(Form.get());
         QVERIFY(test::activate(Form.get()));
         Form->modulusField()->setText(modulus);
         Form->closeButton()->setFocus();

@@ -44,12 +44,12 @@ private slots:
     }
 
     void stickupAndSketch() {
-        test::MessageRecorder recorder;
         ProjectDocument doc;
         doc.project().IsCircular = false;
         TfrmNCsection form(doc);
         form.setAttribute(Qt::WA_DeleteOnClose, false);
         form.loadFromProject();
+        test::MessageRecorder recorder(&form);
         QVERIFY(test::activate(&form));
         form.stickupField()->setFocus();
         form.stickupField()->setText(QStringLiteral("-5"));

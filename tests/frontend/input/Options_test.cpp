@@ -56,12 +56,12 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, message);
         QFETCH(int, stored);
-        test::MessageRecorder recorder;
         ProjectDocument doc;
         doc.project().PrintInterval = 7;
         TDlgOptions form(doc);
         form.setAttribute(Qt::WA_DeleteOnClose, false);
         form.loadFromProject();
+        test::MessageRecorder recorder(&form);
         QVERIFY(test::activate(&form));
         form.printIntervalField()->setFocus();
         form.printIntervalField()->setText(typed);

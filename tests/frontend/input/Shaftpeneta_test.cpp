@@ -113,8 +113,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(bool, message);
-        test::MessageRecorder recorder;
         open();
+        test::MessageRecorder recorder(Form.get());
         Form->stickupField()->setFocus();
         Form->stickupField()->setText(typed);
         Form->totalLengthField()->setFocus();

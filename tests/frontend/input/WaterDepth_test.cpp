@@ -11,6 +11,7 @@
 
 #include "document/ProjectDocument.h"
 #include "project/ProjectTables.h"
+#include "input_test_support.h"
 #include "widgets/DataEdit.h"
 
 using namespace tarne;
@@ -186,10 +187,8 @@ private slots:
     }
 
     void tensionFactorBounds() {
-        std::vector<QString> messages;
-        const auto previous = TDataEdit::SetMessageHandler(
-            [&](TDataEdit&, const QString& text, TDataEdit::MessageKind) { messages.push_back(text); });
         open();
+        test::MessageRecorder recorder(Form.get());
         Form->tensionButton()->click();
         Form->pages()->setCurrentIndex(1);
         QApplication::setActiveWindow(Form.get());
@@ -199,11 +198,9 @@ private slots:
         Doc->project().TensionFactor = 0.5L;
         QVERIFY(!Form->commit());
         QCOMPARE(Doc->project().LoadingType, 0);  // nothing written
-        QCOMPARE(messages.size(), std::size_t(1));
-        QCOMPARE(messages[0], QStringLiteral("Entry must be less than or equal to 10"));
+        QCOMPARE(recorder.Messages, QStringList{QStringLiteral("Entry must be less than or equal to 10")});
         QVERIFY(Form->commit());
         QCOMPARE(Doc->project().TensionFactor, 10.0L);
-        TDataEdit::SetMessageHandler(previous);
     }
 
     void siltToSand_data() {

@@ -1,6 +1,7 @@
 // Opens one input window alone, on a sample project, to look at it:
 //   input_show NAME [UNITS [PNG]]
-// NAME is WaterDepth, WaterDepth2 (its second page), Material, Shaftpeneta,
+// NAME is WaterDepth, WaterDepth2 (its second page), Material, Shaftpeneta
+// (ShaftpenetaClosed, ShaftpenetaTimber),
 // NCsection, Options, TZPrint or AboutBox; UNITS 1 English, 2 S.I.; with PNG
 // the window is saved to that file and the program ends.
 #include <QApplication>
@@ -51,7 +52,10 @@ int main(int argc, char** argv) {
         window = form;
     } else if (name == QLatin1String("Material")) {
         window = new TfrmMaterial(doc);
-    } else if (name == QLatin1String("Shaftpeneta")) {
+    } else if (name.startsWith(QLatin1String("Shaftpeneta"))) {
+        // ShaftpenetaClosed: a closed-ended pipe; ShaftpenetaTimber: a solid pile.
+        p.ClosedEnd = name.endsWith(QLatin1String("Closed"));
+        if (name.endsWith(QLatin1String("Timber"))) p.PileType = 2;
         window = new TfrmShaftpeneta(doc);
     } else if (name == QLatin1String("NCsection")) {
         p.IsCircular = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
 
@@ -18,18 +19,15 @@ inline bool activate(QWidget* window) {
     return QTest::qWaitForWindowActive(window);
 }
 
-// Collects every message of the input windows and their fields while it
-// lives, instead of showing boxes.
+// Collects every message of an input window and its fields while it lives,
+// instead of showing boxes.
 class MessageRecorder {
 public:
-    MessageRecorder() {
-        PreviousWindow_ = setInputMessageHandler([this](const QString& text, InputMessageKind) { Messages << text; });
-        PreviousField_ = TDataEdit::SetMessageHandler(
-            [this](TDataEdit&, const QString& text, TDataEdit::MessageKind) { Messages << text; });
+    explicit MessageRecorder(QWidget* window) : Window_(window) {
+        setInputMessageHandler(window, [this](const QString& text, InputMessageKind) { Messages << text; });
     }
     ~MessageRecorder() {
-        setInputMessageHandler(PreviousWindow_);
-        TDataEdit::SetMessageHandler(PreviousField_);
+        if (Window_) setInputMessageHandler(Window_, {});
     }
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;
@@ -37,8 +35,7 @@ public:
     QStringList Messages;
 
 private:
-    InputMessageHandler PreviousWindow_;
-    TDataEdit::MessageHandler PreviousField_;
+    QPointer<QWidget> Window_;
 };
 
 }  // namespace tarne::test
