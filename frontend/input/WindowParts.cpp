@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/Expression.h"
+#include "core/InOutError.h"
 #include "document/ProjectDocument.h"
 #include "widgets/DataEdit.h"
 
@@ -122,8 +123,7 @@ void showInputMessage(QWidget* from, const QString& text, InputMessageKind kind)
         (*handler)(text, kind);
         return;
     }
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString shown = QString::fromStdString(shownMessage(text.toStdString(), MessageStyle::Box));
     const QString title = QGuiApplication::applicationDisplayName();
     switch (kind) {
         case InputMessageKind::Warning: QMessageBox::warning(from, title, shown); break;
