@@ -16,11 +16,11 @@ namespace tarne {
 namespace {
 
 // A section sketch with its formulas beside it.
-QWidget* example(TSectionSketch::Shape shape, const QStringList& formulas, const QString& name) {
+QWidget* example(SectionSketch::Shape shape, const QStringList& formulas, const QString& name) {
     auto* box = new QWidget;
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* sketch = new TSectionSketch(shape);
+    auto* sketch = new SectionSketch(shape);
     sketch->setFixedSize(120, 96);
     sketch->setToolTip(name);
     layout->addWidget(sketch);
@@ -59,23 +59,23 @@ TfrmNCsection::TfrmNCsection(ProjectDocument& document, QWidget* parent) : Input
 
     auto* examples = new QGroupBox(QStringLiteral("Examples:"));
     auto* examplesLayout = new QVBoxLayout(examples);
-    examplesLayout->addWidget(example(TSectionSketch::Shape::Square,
+    examplesLayout->addWidget(example(SectionSketch::Shape::Square,
                                       {QStringLiteral("P = 2(L1+L2)"), QStringLiteral("A = L1x L2")},
                                       QStringLiteral("solid square section")));
-    examplesLayout->addWidget(example(TSectionSketch::Shape::HSection,
+    examplesLayout->addWidget(example(SectionSketch::Shape::HSection,
                                       {QStringLiteral("A = 2(L1xW1) + (L2 - 2xW1) x W2")},
                                       QStringLiteral("H section")));
     examplesLayout->addWidget(new QLabel(QStringLiteral("For very soft clays, use:")));
-    examplesLayout->addWidget(example(TSectionSketch::Shape::EnclosedH,
+    examplesLayout->addWidget(example(SectionSketch::Shape::EnclosedH,
                                       {QStringLiteral("P = 2(L1+L2)"), QStringLiteral("A = L1x L2")},
                                       QStringLiteral("enclosing rectangle")));
     left->addWidget(examples);
     layout->addLayout(left, 0, 0);
 
-    Sketch_ = new TPileSketch(TPileSketch::Kind::Noncircular);
-    Sketch_->setPartField(TPileSketch::Part::TotalLength, TotalLength_);
-    Sketch_->setPartField(TPileSketch::Part::ZeroFriction, ZeroFriction_);
-    Sketch_->setPartField(TPileSketch::Part::Stickup, Stickup_);
+    Sketch_ = new PileSketch(PileSketch::Kind::Noncircular);
+    Sketch_->setPartField(PileSketch::Part::TotalLength, TotalLength_);
+    Sketch_->setPartField(PileSketch::Part::ZeroFriction, ZeroFriction_);
+    Sketch_->setPartField(PileSketch::Part::Stickup, Stickup_);
     Sketch_->setFixedSize(220, 380);
     layout->addWidget(Sketch_, 0, 1, Qt::AlignTop);
 

@@ -8,7 +8,7 @@
 namespace tarne {
 
 class TDataEdit;
-class TPileSketch;
+class PileSketch;
 
 class TfrmNCsection : public InputWindow {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
     TDataEdit* totalLengthField() const { return TotalLength_; }
     TDataEdit* zeroFrictionField() const { return ZeroFriction_; }
     TDataEdit* stickupField() const { return Stickup_; }
-    TPileSketch* sketch() const { return Sketch_; }
+    PileSketch* sketch() const { return Sketch_; }
 
 private:
     TDataEdit* Perimeter_ = nullptr;
@@ -33,7 +33,7 @@ private:
     TDataEdit* TotalLength_ = nullptr;
     TDataEdit* ZeroFriction_ = nullptr;
     TDataEdit* Stickup_ = nullptr;
-    TPileSketch* Sketch_ = nullptr;
+    PileSketch* Sketch_ = nullptr;
 };
 
 }  // namespace tarne

@@ -16,12 +16,12 @@ const QColor kSteel(0x70, 0x78, 0x80);
 const QColor kSolid(0xb4, 0xb9, 0xbe);
 const QColor kInside(0xfa, 0xf6, 0xec);
 
-constexpr std::array kParts = {TPileSketch::Part::OuterDiameter,    TPileSketch::Part::InnerDiameter,
-                               TPileSketch::Part::TotalLength,      TPileSketch::Part::ZeroFriction,
-                               TPileSketch::Part::EndInnerDiameter, TPileSketch::Part::EndLength,
-                               TPileSketch::Part::Stickup};
+constexpr std::array kParts = {PileSketch::Part::OuterDiameter,    PileSketch::Part::InnerDiameter,
+                               PileSketch::Part::TotalLength,      PileSketch::Part::ZeroFriction,
+                               PileSketch::Part::EndInnerDiameter, PileSketch::Part::EndLength,
+                               PileSketch::Part::Stickup};
 
-int key(TPileSketch::Part part) { return static_cast<int>(part); }
+int key(PileSketch::Part part) { return static_cast<int>(part); }
 
 void drawArrowHead(QPainter& painter, const QPointF& tip, const QPointF& from) {
     const QLineF back(tip, from);
@@ -47,29 +47,29 @@ void drawDimensionLine(QPainter& painter, const QPointF& from, const QPointF& to
 
 }  // namespace
 
-TPileSketch::TPileSketch(Kind kind, QWidget* parent) : QWidget(parent), Kind_(kind) {
+PileSketch::PileSketch(Kind kind, QWidget* parent) : QWidget(parent), Kind_(kind) {
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 }
 
-void TPileSketch::setPartField(Part part, QWidget* field) {
+void PileSketch::setPartField(Part part, QWidget* field) {
     Fields_[key(part)] = field;
     update();
 }
 
-void TPileSketch::setShape(bool hollow, bool lowerEnd, bool closedEnd) {
+void PileSketch::setShape(bool hollow, bool lowerEnd, bool closedEnd) {
     Hollow_ = hollow;
     LowerEnd_ = lowerEnd;
     ClosedEnd_ = closedEnd;
     update();
 }
 
-bool TPileSketch::partEnabled(Part part) const {
+bool PileSketch::partEnabled(Part part) const {
     const QWidget* field = Fields_.value(key(part));
     return field && field->isEnabled();
 }
 
-QHash<int, TPileSketch::Dimension> TPileSketch::dimensions() const {
+QHash<int, PileSketch::Dimension> PileSketch::dimensions() const {
     const QFontMetricsF metrics(font());
     const qreal w = width(), h = height();
     const qreal lineHeight = metrics.height();
@@ -120,7 +120,7 @@ QHash<int, TPileSketch::Dimension> TPileSketch::dimensions() const {
     return result;
 }
 
-QRectF TPileSketch::partRect(Part part) const {
+QRectF PileSketch::partRect(Part part) const {
     const auto all = dimensions();
     const auto it = all.constFind(key(part));
     if (it == all.constEnd()) return {};
@@ -128,13 +128,13 @@ QRectF TPileSketch::partRect(Part part) const {
     return line.united(it->LabelRect.adjusted(-2, -2, 2, 2));
 }
 
-const TPileSketch::Part* TPileSketch::partAt(const QPointF& point) const {
+const PileSketch::Part* PileSketch::partAt(const QPointF& point) const {
     for (const Part& part : kParts)
         if (partEnabled(part) && partRect(part).contains(point)) return &part;
     return nullptr;
 }
 
-void TPileSketch::mousePressEvent(QMouseEvent* event) {
+void PileSketch::mousePressEvent(QMouseEvent* event) {
     const Part* part = partAt(event->position());
     if (!part || event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
@@ -146,18 +146,18 @@ void TPileSketch::mousePressEvent(QMouseEvent* event) {
     emit partClicked(*part);
 }
 
-void TPileSketch::mouseMoveEvent(QMouseEvent* event) {
+void PileSketch::mouseMoveEvent(QMouseEvent* event) {
     setCursor(partAt(event->position()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     QWidget::mouseMoveEvent(event);
 }
 
-void TPileSketch::paintEvent(QPaintEvent*) {
+void PileSketch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     draw(painter);
 }
 
-void TPileSketch::draw(QPainter& painter) const {
+void PileSketch::draw(QPainter& painter) const {
     const qreal w = width(), h = height();
     const qreal headY = 0.10 * h, groundY = 0.27 * h, zeroFrictionY = 0.44 * h, endY = 0.72 * h, tipY = 0.93 * h;
     const qreal cx = 0.47 * w, pileWidth = 0.26 * w;
@@ -217,9 +217,9 @@ void TPileSketch::draw(QPainter& painter) const {
     }
 }
 
-TSectionSketch::TSectionSketch(Shape shape, QWidget* parent) : QWidget(parent), Shape_(shape) {}
+SectionSketch::SectionSketch(Shape shape, QWidget* parent) : QWidget(parent), Shape_(shape) {}
 
-void TSectionSketch::paintEvent(QPaintEvent*) {
+void SectionSketch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), Qt::white);

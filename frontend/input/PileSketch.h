@@ -1,13 +1,13 @@
 // Pictures of the section windows, drawn with QPainter.
 //
-// TPileSketch is an elevation of the pile standing in the ground with its
+// PileSketch is an elevation of the pile standing in the ground with its
 // dimensions labelled (outer and inner diameter, total length, zero-friction
 // length, stick-up length, and for an open pipe the lower-end section with
 // its length and inner diameter). Clicking a dimension puts the focus into
 // the field that holds it. Dimensions whose field is disabled are drawn
 // grey and do not react.
 //
-// TSectionSketch is a small cross-section of a noncircular pile with its
+// SectionSketch is a small cross-section of a noncircular pile with its
 // dimensions L1, L2 (and W1, W2 of an H section), for the worked examples of
 // perimeter and area.
 #pragma once
@@ -22,7 +22,7 @@ class QPainter;
 
 namespace tarne {
 
-class TPileSketch : public QWidget {
+class PileSketch : public QWidget {
     Q_OBJECT
 public:
     // The labelled dimensions.
@@ -31,7 +31,7 @@ public:
     // Noncircular: a solid pile without diameters.
     enum class Kind { Circular, Noncircular };
 
-    explicit TPileSketch(Kind kind, QWidget* parent = nullptr);
+    explicit PileSketch(Kind kind, QWidget* parent = nullptr);
 
     // The field a click on `part` focuses; parts without a field are not
     // drawn.
@@ -49,7 +49,7 @@ public:
     QSize minimumSizeHint() const override { return {210, 320}; }
 
 signals:
-    void partClicked(tarne::TPileSketch::Part part);
+    void partClicked(tarne::PileSketch::Part part);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -73,14 +73,14 @@ private:
     QHash<int, QPointer<QWidget>> Fields_;
 };
 
-class TSectionSketch : public QWidget {
+class SectionSketch : public QWidget {
     Q_OBJECT
 public:
     // Square: a solid rectangle L1 x L2. HSection: an H of flange width L1,
     // depth L2, flange thickness W1 and web thickness W2. EnclosedH: the H
     // within the rectangle that encloses it (dashed).
     enum class Shape { Square, HSection, EnclosedH };
-    explicit TSectionSketch(Shape shape, QWidget* parent = nullptr);
+    explicit SectionSketch(Shape shape, QWidget* parent = nullptr);
     QSize sizeHint() const override { return {120, 100}; }
     QSize minimumSizeHint() const override { return {110, 90}; }
 

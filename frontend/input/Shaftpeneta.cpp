@@ -57,14 +57,14 @@ TfrmShaftpeneta::TfrmShaftpeneta(ProjectDocument& document, QWidget* parent) : I
     fields->setRowStretch(10, 1);
     layout->addLayout(fields, 0, 0);
 
-    Sketch_ = new TPileSketch(TPileSketch::Kind::Circular);
-    Sketch_->setPartField(TPileSketch::Part::OuterDiameter, OutsideDiameter_);
-    Sketch_->setPartField(TPileSketch::Part::InnerDiameter, InsideDiameter_);
-    Sketch_->setPartField(TPileSketch::Part::TotalLength, TotalLength_);
-    Sketch_->setPartField(TPileSketch::Part::ZeroFriction, ZeroFriction_);
-    Sketch_->setPartField(TPileSketch::Part::EndInnerDiameter, EndInsideDiameter_);
-    Sketch_->setPartField(TPileSketch::Part::EndLength, EndLength_);
-    Sketch_->setPartField(TPileSketch::Part::Stickup, Stickup_);
+    Sketch_ = new PileSketch(PileSketch::Kind::Circular);
+    Sketch_->setPartField(PileSketch::Part::OuterDiameter, OutsideDiameter_);
+    Sketch_->setPartField(PileSketch::Part::InnerDiameter, InsideDiameter_);
+    Sketch_->setPartField(PileSketch::Part::TotalLength, TotalLength_);
+    Sketch_->setPartField(PileSketch::Part::ZeroFriction, ZeroFriction_);
+    Sketch_->setPartField(PileSketch::Part::EndInnerDiameter, EndInsideDiameter_);
+    Sketch_->setPartField(PileSketch::Part::EndLength, EndLength_);
+    Sketch_->setPartField(PileSketch::Part::Stickup, Stickup_);
     Sketch_->setFixedSize(250, 380);
     layout->addWidget(Sketch_, 0, 1);
 

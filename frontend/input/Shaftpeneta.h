@@ -14,7 +14,7 @@ class QRadioButton;
 namespace tarne {
 
 class TDataEdit;
-class TPileSketch;
+class PileSketch;
 
 class TfrmShaftpeneta : public InputWindow {
     Q_OBJECT
@@ -38,7 +38,7 @@ public:
     QGroupBox* plugGroup() const { return PlugGroup_; }
     // Plug options 0..2.
     QRadioButton* plugButton(int option) const { return Plug_[option]; }
-    TPileSketch* sketch() const { return Sketch_; }
+    PileSketch* sketch() const { return Sketch_; }
 
 private:
     TDataEdit* OutsideDiameter_ = nullptr;
@@ -51,7 +51,7 @@ private:
     QLabel* EndNote_ = nullptr;
     QGroupBox* PlugGroup_ = nullptr;
     std::array<QRadioButton*, 3> Plug_{};
-    TPileSketch* Sketch_ = nullptr;
+    PileSketch* Sketch_ = nullptr;
 };
 
 }  // namespace tarne

@@ -8,7 +8,7 @@
 #include "input_test_support.h"
 
 using namespace tarne;
-using Part = TPileSketch::Part;
+using Part = PileSketch::Part;
 
 class NCsectionTest : public QObject {
     Q_OBJECT

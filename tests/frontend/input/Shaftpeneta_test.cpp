@@ -10,9 +10,9 @@
 #include "input_test_support.h"
 
 using namespace tarne;
-using Part = TPileSketch::Part;
+using Part = PileSketch::Part;
 
-Q_DECLARE_METATYPE(TPileSketch::Part)
+Q_DECLARE_METATYPE(PileSketch::Part)
 
 class ShaftpenetaTest : public QObject {
     Q_OBJECT
