@@ -9,9 +9,7 @@
 
 #include "input/InputWindow.h"
 
-class QButtonGroup;
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
