@@ -34,6 +34,16 @@ QFont PlotFont(int pixels, bool bold) {
     return font;
 }
 
+// Tick label: four significant digits, written out in full (12000, not
+// 1.2e+04) between 0.0001 and ten million, in scientific form beyond.
+QString TickLabel(double value) {
+    if (value == 0.0) return QStringLiteral("0");
+    const double magnitude = std::fabs(value);
+    const double rounded = QString::number(value, 'g', 4).toDouble();
+    if (magnitude >= 1e-4 && magnitude < 1e7) return QString::number(rounded, 'g', 12);
+    return QString::number(value, 'g', 4);
+}
+
 // Thin lines (axes, grid, frame, boxes): one screen pixel, scaled to the
 // surface so that paper and high-resolution pictures keep them visible.
 double ThinWidth(double px) { return std::max(1.0, px / 96.0); }
@@ -132,7 +142,7 @@ void Painter::Axes() {
                 P.setPen(dotted);
                 P.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
                 P.setPen(Qt::black);
-                const QString label = QString::number(value, 'g', 4);
+                const QString label = TickLabel(value);
                 const double w = fm.horizontalAdvance(label);
                 const double baseline =
                     G.XOnTop ? plot.top() - L.PY / 32 - fm.descent() : plot.bottom() + L.PY / 16 + fm.ascent();
@@ -151,7 +161,7 @@ void Painter::Axes() {
                 P.setPen(dotted);
                 P.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
                 P.setPen(Qt::black);
-                DrawUpText(P, QString::number(value, 'g', 4), plot.left() - fm.height() - L.PX / 32, y);
+                DrawUpText(P, TickLabel(value), plot.left() - fm.height() - L.PX / 32, y);
             }
             P.setPen(solid);
             P.drawLine(QPointF(plot.left(), y), QPointF(plot.left() + L.PX / 16 * (k % 5 == 0 ? 1.0 : 0.5), y));
@@ -348,7 +358,8 @@ void Painter::Frame() {
     P.setRenderHint(QPainter::Antialiasing, false);
     P.setPen(QPen(Qt::black, ThinWidth(L.PX)));
     P.setBrush(Qt::NoBrush);
-    P.drawRect(L.Plot);
+    // Through the pixels of the plot's edges, where the axis ends of the curves lie.
+    P.drawRect(QRect(L.Plot.topLeft(), QSize(L.Plot.width() - 1, L.Plot.height() - 1)));
 }
 
 }  // namespace

@@ -1,0 +1,257 @@
+#include "plot_command.h"
+
+#include <cctype>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "core/InOutError.h"
+#include "drawing/PlotDrawing.h"
+#include "project/ProgramData.h"
+#include "results/PlotFileReader.h"
+#include "results/ResultGraphs.h"
+#include "run.h"
+#include "state.h"
+
+namespace tarne::cli {
+
+const char* const kPlotUsage =
+    "  plot PROJECT.tq7d [--format png|svg|pdf] [--out FOLDER]\n"
+    "                     draws every result graph of the project: one PNG\n"
+    "                     (150 pixels per inch, the default) or SVG file per\n"
+    "                     graph, or one PDF with a page per graph (Letter for\n"
+    "                     English projects, A4 for SI, one-inch margins), named\n"
+    "                     after the project and the graph, in FOLDER (default:\n"
+    "                     beside the data file). Reads the plot data PROJECT.tq7p\n"
+    "                     when it is newer than the data file, else runs the\n"
+    "                     analysis first. Needs no display.\n";
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kImagePpi = 150;  // PNG pixels per inch
+constexpr int kSvgPpi = 96;     // SVG user units per inch
+
+int usage(const std::string& what) {
+    std::cerr << "tarne: " << what << "\n\nUsage: tarne plot PROJECT.tq7d [--format png|svg|pdf] [--out FOLDER]\n"
+              << kPlotUsage;
+    return 2;
+}
+
+// "Unit Skin Friction vs Depth" -> "unit_skin_friction_vs_depth".
+std::string Slug(const std::string& caption) {
+    std::string slug;
+    for (const unsigned char c : caption) {
+        if (std::isalnum(c)) slug += static_cast<char>(std::tolower(c));
+        else if (!slug.empty() && slug.back() != '_') slug += '_';
+    }
+    while (!slug.empty() && slug.back() == '_') slug.pop_back();
+    return slug.empty() ? "graph" : slug;
+}
+
+// A graph drawn as a new plot window shows it: the first 20 curves active.
+void ActivateAsNewWindow(TGraphPlot& g) {
+    for (int i = 0; i < g.LineCount(); ++i) g.Line(i).Active = !(g.ActiveLimit && i >= 20);
+}
+
+drawing::TPlotView ViewOf(const TGraphPlot& g, drawing::TSurface surface, double ppi) {
+    drawing::TPlotView view;
+    view.Range = drawing::ComputeRange(g);
+    view.Surface = surface;
+    view.PX = view.PY = ppi;
+    return view;
+}
+
+// Depth graphs are tall, the others wide (inches).
+QSizeF PictureInches(const TGraphPlot& g) { return g.XOnTop ? QSizeF(6.0, 8.0) : QSizeF(8.0, 6.0); }
+
+bool Fail(const std::string& message) {
+    std::cerr << "tarne: " << message << "\n";
+    return false;
+}
+
+bool WritePicture(TGraphPlot& g, const fs::path& path, bool svg) {
+    QSaveFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::WriteOnly))
+        return Fail("cannot write \"" + path.string() + "\": " + file.errorString().toStdString());
+    const int ppi = svg ? kSvgPpi : kImagePpi;
+    const QSizeF inches = PictureInches(g);
+    const QSize pixels(qRound(inches.width() * ppi), qRound(inches.height() * ppi));
+    const drawing::TPlotView view = ViewOf(g, drawing::TSurface::Bitmap, ppi);
+    bool ok = false;
+    if (svg) {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&file);
+        generator.setSize(pixels);
+        generator.setViewBox(QRect(QPoint(0, 0), pixels));
+        generator.setResolution(ppi);
+        generator.setTitle(QString::fromStdString(g.Caption));
+        QPainter painter(&generator);
+        drawing::draw(painter, g, QRectF(QPointF(0, 0), pixels), view);
+        ok = painter.end();
+    } else {
+        QImage image(pixels, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(ppi / 0.0254));
+        image.setDotsPerMeterY(qRound(ppi / 0.0254));
+        {
+            QPainter painter(&image);
+            drawing::draw(painter, g, QRectF(QPointF(0, 0), pixels), view);
+        }
+        ok = image.save(&file, "PNG");
+    }
+    if (!ok || !file.commit())
+        return Fail("cannot write \"" + path.string() + "\": " + file.errorString().toStdString());
+    std::cout << "Plot: " << path.string() << "\n";
+    return true;
+}
+
+bool WritePdf(const std::vector<TGraphPlot*>& graphs, const fs::path& path, const std::string& title, bool si) {
+    QSaveFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::WriteOnly))
+        return Fail("cannot write \"" + path.string() + "\": " + file.errorString().toStdString());
+    QPdfWriter pdf(&file);
+    pdf.setResolution(600);
+    pdf.setTitle(QString::fromStdString(title));
+    pdf.setCreator(QStringLiteral("TARNE"));
+    const QPageSize paper(si ? QPageSize::A4 : QPageSize::Letter);
+    const QMarginsF inch(1.0, 1.0, 1.0, 1.0);
+    const auto layoutFor = [&](const TGraphPlot& g) {
+        return QPageLayout(paper, g.XOnTop ? QPageLayout::Portrait : QPageLayout::Landscape, inch, QPageLayout::Inch);
+    };
+    pdf.setPageLayout(layoutFor(*graphs.front()));
+    QPainter painter;
+    bool first = true;
+    for (TGraphPlot* g : graphs) {
+        if (!first) {
+            pdf.setPageLayout(layoutFor(*g));
+            pdf.newPage();
+        }
+        if (first && !painter.begin(&pdf)) return Fail("cannot write \"" + path.string() + "\"");
+        first = false;
+        const double ppi = pdf.resolution();
+        // The painter's origin is the top-left corner of the area inside the margins.
+        const QRect inside = pdf.pageLayout().paintRectPixels(pdf.resolution());
+        drawing::draw(painter, *g, QRectF(QPointF(0, 0), inside.size()), ViewOf(*g, drawing::TSurface::Printer, ppi));
+    }
+    if (!painter.end() || !file.commit())
+        return Fail("cannot write \"" + path.string() + "\": " + file.errorString().toStdString());
+    std::cout << "Plot: " << path.string() << " (" << graphs.size() << " pages)\n";
+    return true;
+}
+
+std::string OneLine(std::string text) {
+    for (std::size_t at; (at = text.find('\r')) != std::string::npos;) text.replace(at, 1, ": ");
+    return text;
+}
+
+}  // namespace
+
+int plot_command(int argc, char** argv) {
+    std::string project_arg, format = "png", out_arg;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--format") {
+            if (i + 1 >= argc) return usage("--format needs png, svg or pdf");
+            format = argv[++i];
+            if (format != "png" && format != "svg" && format != "pdf") return usage("--format needs png, svg or pdf");
+        } else if (arg == "--out") {
+            if (i + 1 >= argc) return usage("--out needs a folder");
+            out_arg = argv[++i];
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return usage("unknown option " + arg);
+        } else if (project_arg.empty()) {
+            project_arg = arg;
+        } else {
+            return usage("plot takes one project");
+        }
+    }
+    if (project_arg.empty()) return usage("no project given");
+
+    std::error_code ec;
+    const fs::path data = fs::absolute(project_arg, ec);
+    if (ec || !fs::is_regular_file(data, ec)) {
+        std::cerr << "tarne: cannot open the data file \"" << project_arg << "\"\n";
+        return 1;
+    }
+    const fs::path out = out_arg.empty() ? data.parent_path() : fs::absolute(out_arg, ec);
+    if (ec || !fs::is_directory(out, ec)) {
+        std::cerr << "tarne: the output folder \"" << (out_arg.empty() ? out.string() : out_arg)
+                  << "\" does not exist\n";
+        return 1;
+    }
+
+    const RunFiles files = files_beside(data.string());
+    const bool fresh = fs::is_regular_file(files.plot_path, ec) &&
+                       fs::last_write_time(files.plot_path, ec) >= fs::last_write_time(data, ec) && !ec;
+    if (!fresh) {
+        if (!fs::is_regular_file(files.cpt_path, ec)) {
+            std::cerr << "tarne: cannot open the CPT file \"" << files.cpt_path << "\"\n";
+            return 1;
+        }
+        auto state = std::make_unique<AnalysisState>();
+        std::ostringstream engine_console;
+        std::istringstream no_answers;
+        Console console{&engine_console, &no_answers};
+        const RunResult result = run_analysis(*state, files, console);
+        if (result.status != 0) {
+            std::cerr << "tarne: " << result.message << " (report: " << files.report_path << ")\n";
+            return 1;
+        }
+    }
+
+    TProjectTables tables;
+    TProgramData project(tables);
+    try {
+        project.LoadFromFile(data.string(), kCurrentFormat);
+    } catch (const EInOutError& e) {
+        std::cerr << "tarne: cannot read the project: " << OneLine(e.what()) << "\n";
+        return 1;
+    }
+    TResultGraphs graphs;
+    std::string failure;
+    const auto tell = [&](const std::string& message, const std::string& cause) {
+        failure = message + " (plot data \"" + files.plot_path + "\": " + OneLine(cause) + ")";
+    };
+    if (!ReadPlotData(files.plot_path, graphs, project, tell)) {
+        std::cerr << "tarne: " << failure << "\n";
+        return 1;
+    }
+
+    // Drawing needs fonts but no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qt_argc = 1;
+    char name[] = "tarne";
+    char* qt_argv[] = {name, nullptr};
+    QGuiApplication app(qt_argc, qt_argv);
+
+    std::vector<TGraphPlot*> drawn;
+    for (TGraphPlot* g : graphs.Results()) {
+        if (g->LineCount() == 0 || g->PointCount() < 2) continue;
+        ActivateAsNewWindow(*g);
+        drawn.push_back(g);
+    }
+    if (drawn.empty()) {
+        std::cerr << "tarne: the plot data hold no graph\n";
+        return 1;
+    }
+    const std::string stem = data.stem().string();
+    if (format == "pdf") return WritePdf(drawn, out / (stem + "_plots.pdf"), stem, project.Units == 2) ? 0 : 1;
+    bool ok = true;
+    for (TGraphPlot* g : drawn) ok = WritePicture(*g, out / (stem + "_" + Slug(g->Caption) + "." + format), format == "svg") && ok;
+    return ok ? 0 : 1;
+}
+
+}  // namespace tarne::cli
