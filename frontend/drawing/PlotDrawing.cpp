@@ -206,8 +206,11 @@ void Painter::Curves() {
 
 QPointF Painter::LegendOrigin(const QSizeF& box) const {
     const QRectF plot = L.Plot;
-    if (V.LegendAt)
-        return {plot.left() + plot.width() * V.LegendAt->x(), plot.top() + plot.height() * V.LegendAt->y()};
+    if (V.LegendAt) {
+        const double fx = std::clamp(V.LegendAt->x(), 0.0, 1.0), fy = std::clamp(V.LegendAt->y(), 0.0, 1.0);
+        return {plot.left() + std::max(0.0, plot.width() - box.width()) * fx,
+                plot.top() + std::max(0.0, plot.height() - box.height()) * fy};
+    }
     return DefaultLegendOrigin(G, L, V.Range, box);
 }
 
@@ -341,10 +344,14 @@ void Painter::SoilLayers() {
         P.setBrush(Qt::NoBrush);
         P.drawRect(r);
         const QString name = Text(G.LineName(layer)).trimmed();
-        if (!name.isEmpty() && r.height() > fm.height() / 2) {
+        // The name in the middle of the part of the layer in view (zoomed in,
+        // a layer may reach beyond the plot).
+        const QRectF shown = r.intersected(column);
+        if (!name.isEmpty() && shown.height() > fm.height() / 2) {
             const QString padded = QLatin1Char(' ') + name + QLatin1Char(' ');
             const QSizeF size(fm.horizontalAdvance(padded), fm.height());
-            const QRectF label(QPointF(r.center().x() - size.width() / 2, r.center().y() - size.height() / 2), size);
+            const QRectF label(QPointF(shown.center().x() - size.width() / 2, shown.center().y() - size.height() / 2),
+                               size);
             P.fillRect(label, Qt::white);
             P.setPen(Qt::black);
             P.drawText(label, Qt::AlignCenter, padded);

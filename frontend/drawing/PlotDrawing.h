@@ -28,8 +28,10 @@ struct TPlotView {
     TSurface Surface = TSurface::Bitmap;    // which layout rules apply
     double PX = 96.0, PY = 96.0;            // pixels per inch of the surface
     bool Legend = true;                     // draw the legend box (the window shows its own list instead)
-    // Top-left corner of the legend box as fractions of the plot rectangle;
-    // none: the corner of the plot where the box hides the fewest points.
+    // Where the legend box goes inside the plot rectangle, as fractions of
+    // the room it leaves: (0, 0) top-left, (1, 1) bottom-right, so a legend
+    // against an edge on the screen stays against it on any page. None: the
+    // corner of the plot where the box hides the fewest points.
     std::optional<QPointF> LegendAt;
 };
 

@@ -314,8 +314,9 @@ void TPlotForm::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); 
 
 QPointF TPlotForm::legendFraction() const {
     const QRect plot = Layout_.Plot;
-    if (plot.width() <= 0 || plot.height() <= 0) return {0.0, 0.0};
-    return {double(Legend_->x() - plot.left()) / plot.width(), double(Legend_->y() - plot.top()) / plot.height()};
+    const double roomX = plot.width() - Legend_->width(), roomY = plot.height() - Legend_->height();
+    return {roomX > 0 ? std::clamp((Legend_->x() - plot.left()) / roomX, 0.0, 1.0) : 0.0,
+            roomY > 0 ? std::clamp((Legend_->y() - plot.top()) / roomY, 0.0, 1.0) : 0.0};
 }
 
 void TPlotForm::paintCanvas(QPainter& painter) {

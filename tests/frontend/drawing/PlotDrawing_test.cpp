@@ -145,10 +145,10 @@ private slots:
         TwoCurves(g);
         TPlotView view = ViewOf(g);
         view.Legend = true;
-        view.LegendAt = QPointF(0.6, 0.05);
+        view.LegendAt = QPointF(1.0, 0.0);  // top right
         const Picture p = Draw(g, view);
-        const QRect box(QPoint(p.layout.Plot.left() + int(p.layout.Plot.width() * 0.6), p.layout.Plot.top() + 10),
-                        QSize(int(p.layout.Plot.width() * 0.4) - 1, 80));
+        const QRect box(QPoint(p.layout.Plot.center().x(), p.layout.Plot.top() + 1),
+                        QPoint(p.layout.Plot.right() - 1, p.layout.Plot.top() + 80));
         int blue = 0;
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x) blue += IsColour(p.image.pixel(x, y), CurveColor(1));
