@@ -131,6 +131,19 @@ void Painter::Axes() {
     const QFontMetricsF fm(P.font(), P.device());
     const QRectF plot = L.Plot;
     const double eps = 0.5;
+    // Labels too long for the distance between major ticks (large numbers on
+    // a narrow plot) are written at every 2nd, 5th or 10th major tick.
+    const auto labelEvery = [&](const TTicks& t, double pixelsPerUnit) {
+        double widest = 0.0;
+        for (int k = t.First; k <= t.Last; ++k)
+            if (k % 5 == 0) widest = std::max(widest, fm.horizontalAdvance(TickLabel(k * t.Step)));
+        const double spacing = std::fabs(5 * t.Step * pixelsPerUnit);
+        for (const int every : {1, 2, 5, 10, 20, 50})
+            if (every * spacing >= widest + fm.averageCharWidth()) return every;
+        return 100;
+    };
+    const int xEvery = labelEvery(xt, plot.width() / V.Range.X.Width());
+    const int yEvery = labelEvery(yt, plot.height() / V.Range.Y.Width());
     if (xt.First != xt.Last) {
         for (int k = xt.First; k <= xt.Last; ++k) {
             const double value = k * xt.Step;
@@ -142,11 +155,13 @@ void Painter::Axes() {
                 P.setPen(dotted);
                 P.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
                 P.setPen(Qt::black);
-                const QString label = TickLabel(value);
-                const double w = fm.horizontalAdvance(label);
-                const double baseline =
-                    G.XOnTop ? plot.top() - L.PY / 32 - fm.descent() : plot.bottom() + L.PY / 16 + fm.ascent();
-                P.drawText(QPointF(x - w / 2.0, baseline), label);
+                if ((k / 5) % xEvery == 0) {
+                    const QString label = TickLabel(value);
+                    const double w = fm.horizontalAdvance(label);
+                    const double baseline =
+                        G.XOnTop ? plot.top() - L.PY / 32 - fm.descent() : plot.bottom() + L.PY / 16 + fm.ascent();
+                    P.drawText(QPointF(x - w / 2.0, baseline), label);
+                }
             }
             P.setPen(solid);
             P.drawLine(QPointF(x, edge), QPointF(x, edge + into * (k % 5 == 0 ? 1.0 : 0.5)));
@@ -161,7 +176,7 @@ void Painter::Axes() {
                 P.setPen(dotted);
                 P.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
                 P.setPen(Qt::black);
-                DrawUpText(P, TickLabel(value), plot.left() - fm.height() - L.PX / 32, y);
+                if ((k / 5) % yEvery == 0) DrawUpText(P, TickLabel(value), plot.left() - fm.height() - L.PX / 32, y);
             }
             P.setPen(solid);
             P.drawLine(QPointF(plot.left(), y), QPointF(plot.left() + L.PX / 16 * (k % 5 == 0 ? 1.0 : 0.5), y));
@@ -207,9 +222,11 @@ void Painter::Curves() {
 QPointF Painter::LegendOrigin(const QSizeF& box) const {
     const QRectF plot = L.Plot;
     if (V.LegendAt) {
+        // Clear of the frame and the tick marks.
+        const double inset = L.PX / 16;
         const double fx = std::clamp(V.LegendAt->x(), 0.0, 1.0), fy = std::clamp(V.LegendAt->y(), 0.0, 1.0);
-        return {plot.left() + std::max(0.0, plot.width() - box.width()) * fx,
-                plot.top() + std::max(0.0, plot.height() - box.height()) * fy};
+        return {plot.left() + inset + std::max(0.0, plot.width() - box.width() - 2 * inset) * fx,
+                plot.top() + inset + std::max(0.0, plot.height() - box.height() - 2 * inset) * fy};
     }
     return DefaultLegendOrigin(G, L, V.Range, box);
 }
