@@ -19,18 +19,25 @@ TfrmActiveLines::TfrmActiveLines(QWidget* parent) : QDialog(parent) {
     auto* heading = new QVBoxLayout;
     heading->setSpacing(2);
     heading->addWidget(new QLabel(QStringLiteral("Select Curve to Active/Desactive"), this));
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(new QLabel(QStringLiteral("Active :"), this));
-    columns->addSpacing(12);
-    columns->addWidget(new QLabel(QStringLiteral("Curve"), this), 1);
-    heading->addLayout(columns);
-    layout->addLayout(heading);
     lbLines = new QListWidget(this);
     lbLines->setSelectionMode(QAbstractItemView::ExtendedSelection);
     QFont mono = lbLines->font();
     mono.setFamily(QStringLiteral("monospace"));
     mono.setStyleHint(QFont::Monospace);
     lbLines->setFont(mono);  // the states line up
+    // The column heads stand over the state and the name of the items.
+    auto* active = new QLabel(QStringLiteral("Active :"), this);
+    auto* curve = new QLabel(QStringLiteral("Curve"), this);
+    active->setFont(mono);
+    curve->setFont(mono);
+    active->setFixedWidth(QFontMetrics(mono).horizontalAdvance(kYes + QStringLiteral("   ")));
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(0);
+    columns->setContentsMargins(lbLines->frameWidth() + 3, 0, 0, 0);
+    columns->addWidget(active);
+    columns->addWidget(curve, 1);
+    heading->addLayout(columns);
+    layout->addLayout(heading);
     layout->addWidget(lbLines, 1);
     ActivateDesactivateButton = new QPushButton(QStringLiteral("Activate/Deactivate Selected"), this);
     auto* row1 = new QHBoxLayout;

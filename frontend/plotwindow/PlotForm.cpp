@@ -286,7 +286,11 @@ void TPlotForm::fitLegend() {
         width = std::max(width, fm.horizontalAdvance(text) + logicalDpiX() / 4);
     }
     const int frame = 2 * Legend_->frameWidth();
+    // A legend on the right half grows to the left, keeping its right edge.
+    const bool rightSide = Legend_->geometry().center().x() > Canvas_->width() / 2;
+    const int right = Legend_->geometry().right();
     Legend_->resize(width + frame, Legend_->count() * LegendItemHeight_ + 3 + frame);
+    if (rightSide) Legend_->move(right - Legend_->width() + 1, Legend_->y());
 }
 
 void TPlotForm::keepLegendInside() {
