@@ -3,8 +3,6 @@
 #include <cctype>
 #include <filesystem>
 #include <iostream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,13 +15,11 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-#include "core/InOutError.h"
 #include "drawing/PlotDrawing.h"
 #include "project/ProgramData.h"
-#include "results/PlotFileReader.h"
 #include "results/ResultGraphs.h"
+#include "results_loader.h"
 #include "run.h"
-#include "state.h"
 
 namespace tarne::cli {
 
@@ -152,11 +148,6 @@ bool WritePdf(const std::vector<TGraphPlot*>& graphs, const fs::path& path, cons
     return true;
 }
 
-std::string OneLine(std::string text) {
-    for (std::size_t at; (at = text.find('\r')) != std::string::npos;) text.replace(at, 1, ": ");
-    return text;
-}
-
 }  // namespace
 
 int plot_command(int argc, char** argv) {
@@ -193,45 +184,25 @@ int plot_command(int argc, char** argv) {
         return 1;
     }
 
-    const RunFiles files = files_beside(data.string());
-    const bool fresh = fs::is_regular_file(files.plot_path, ec) &&
-                       fs::last_write_time(files.plot_path, ec) >= fs::last_write_time(data, ec) && !ec;
-    if (!fresh) {
-        if (!fs::is_regular_file(files.cpt_path, ec)) {
-            std::cerr << "tarne: cannot open the CPT file \"" << files.cpt_path << "\"\n";
-            return 1;
-        }
-        auto state = std::make_unique<AnalysisState>();
-        std::ostringstream engine_console;
-        std::istringstream no_answers;
-        Console console{&engine_console, &no_answers};
-        const RunResult result = run_analysis(*state, files, console);
-        if (result.status != 0) {
-            std::cerr << "tarne: " << result.message << " (report: " << files.report_path << ")\n";
-            return 1;
-        }
-    }
-
+    // The plot data are read when they are newer than the data file; else
+    // the analysis runs first.
+    const std::string plot_path = files_beside(data.string()).plot_path;
+    const bool fresh = fs::is_regular_file(plot_path, ec) &&
+                       fs::last_write_time(plot_path, ec) >= fs::last_write_time(data, ec) && !ec;
     TProjectTables tables;
     TProgramData project(tables);
-    try {
-        project.LoadFromFile(data.string(), kCurrentFormat);
-    } catch (const EInOutError& e) {
-        std::cerr << "tarne: cannot read the project: " << OneLine(e.what()) << "\n";
-        return 1;
-    }
     TResultGraphs graphs;
-    std::string failure;
-    const auto tell = [&](const std::string& message, const std::string& cause) {
-        failure = message + " (plot data \"" + files.plot_path + "\": " + OneLine(cause) + ")";
-    };
-    if (!ReadPlotData(files.plot_path, graphs, project, tell)) {
+    if (const std::string failure = load_results(data.string(), !fresh, project, graphs); !failure.empty()) {
         std::cerr << "tarne: " << failure << "\n";
         return 1;
     }
 
-    // Drawing needs fonts but no display.
+    // Drawing needs fonts but no display. Qt's notices about the missing
+    // desktop session are no concern of a headless run.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "tarne: " << message.toStdString() << "\n";
+    });
     int qt_argc = 1;
     char name[] = "tarne";
     char* qt_argv[] = {name, nullptr};
