@@ -7,13 +7,11 @@
 #include <vector>
 
 #include <QGuiApplication>
-#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include "drawing/PlotDrawing.h"
 #include "project/ProgramData.h"
@@ -87,27 +85,7 @@ bool WritePicture(TGraphPlot& g, const fs::path& path, bool svg) {
     const QSizeF inches = PictureInches(g);
     const QSize pixels(qRound(inches.width() * ppi), qRound(inches.height() * ppi));
     const drawing::TPlotView view = ViewOf(g, drawing::TSurface::Bitmap, ppi);
-    bool ok = false;
-    if (svg) {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&file);
-        generator.setSize(pixels);
-        generator.setViewBox(QRect(QPoint(0, 0), pixels));
-        generator.setResolution(ppi);
-        generator.setTitle(QString::fromStdString(g.Caption));
-        QPainter painter(&generator);
-        drawing::draw(painter, g, QRectF(QPointF(0, 0), pixels), view);
-        ok = painter.end();
-    } else {
-        QImage image(pixels, QImage::Format_RGB32);
-        image.setDotsPerMeterX(qRound(ppi / 0.0254));
-        image.setDotsPerMeterY(qRound(ppi / 0.0254));
-        {
-            QPainter painter(&image);
-            drawing::draw(painter, g, QRectF(QPointF(0, 0), pixels), view);
-        }
-        ok = image.save(&file, "PNG");
-    }
+    const bool ok = drawing::WritePicture(file, svg ? QStringLiteral("svg") : QStringLiteral("png"), g, view, pixels);
     if (!ok || !file.commit())
         return Fail("cannot write \"" + path.string() + "\": " + file.errorString().toStdString());
     std::cout << "Plot: " << path.string() << "\n";

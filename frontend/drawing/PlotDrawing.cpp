@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 
 #include "results/GraphPlot.h"
 
@@ -452,6 +453,32 @@ QString PlotFontFamily() {
         return QFontDatabase::families().contains(wanted) ? wanted : QStringLiteral("Liberation Serif");
     }();
     return family;
+}
+
+bool WritePicture(QIODevice& device, const QString& format, const TGraphPlot& graph, const TPlotView& view,
+                  QSize pixels, QImage bitmap) {
+    const QRectF outer(QPointF(0, 0), pixels);
+    if (format == QLatin1String("svg")) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&device);
+        svg.setSize(pixels);
+        svg.setViewBox(QRect(QPoint(0, 0), pixels));
+        svg.setResolution(static_cast<int>(std::lround(view.PX)));
+        svg.setTitle(Text(graph.Caption));
+        QPainter painter(&svg);
+        draw(painter, graph, outer, view);
+        return painter.end();
+    }
+    QImage image = bitmap.size() == pixels ? std::move(bitmap) : QImage(pixels, QImage::Format_RGB32);
+    if (image.isNull()) return false;
+    const int dotsPerMetre = static_cast<int>(std::lround(view.PX / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    {
+        QPainter painter(&image);
+        draw(painter, graph, outer, view);
+    }
+    return image.save(&device, format == QLatin1String("png") ? "PNG" : "BMP");
 }
 
 TPlotLayout draw(QPainter& painter, const TGraphPlot& graph, const QRectF& outer, const TPlotView& view) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include <QColor>
+#include <QImage>
 #include <QPointF>
 #include <QSizeF>
 #include <QPolygonF>
@@ -18,6 +19,7 @@
 
 #include "drawing/PlotGeometry.h"
 
+class QIODevice;
 class QPainter;
 
 namespace tarne::drawing {
@@ -38,6 +40,13 @@ struct TPlotView {
 // Paints `graph` into `outer` (surface pixels) and returns the layout used.
 // Nothing but white is drawn when `outer` is less than an inch either way.
 TPlotLayout draw(QPainter& painter, const TGraphPlot& graph, const QRectF& outer, const TPlotView& view);
+
+// Writes the picture of `graph` (`pixels` in size, at view.PX pixels per
+// inch) to `device` as "svg" (vector), "png" or "bmp". `bitmap`, when it has
+// the size, is the image drawn into. False when the image cannot be made or
+// written.
+bool WritePicture(QIODevice& device, const QString& format, const TGraphPlot& graph, const TPlotView& view,
+                  QSize pixels, QImage bitmap = {});
 
 // Where the legend box of `size` goes when the caller has no place for it:
 // the corner of the plot rectangle where it hides the fewest curve points.

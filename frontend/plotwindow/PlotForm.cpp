@@ -21,7 +21,6 @@
 #include <QRubberBand>
 #include <QSaveFile>
 #include <QShortcut>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 
 #include "document/ProjectDocument.h"
@@ -540,32 +539,16 @@ bool TPlotForm::saveTo(const QString& fileName, QSize pixels, int ppi, QImage bi
         showMessage(QStringLiteral("Cannot write \"%1\": %2").arg(fileName, file.errorString()));
         return false;
     }
-    bool written = false;
-    if (suffix == QLatin1String("svg")) {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(pixels);
-        svg.setViewBox(QRect(QPoint(0, 0), pixels));
-        svg.setResolution(ppi);
-        svg.setTitle(Text(Graph_.Caption));
-        QPainter painter(&svg);
-        drawing::draw(painter, Graph_, QRectF(QPointF(0, 0), pixels), view);
-        written = painter.end();
-    } else {
-        QImage image = bitmap.size() == pixels ? std::move(bitmap) : QImage(pixels, QImage::Format_RGB32);
-        if (image.isNull()) {
+    const QString format = suffix == QLatin1String("svg") || suffix == QLatin1String("png") ? suffix : QStringLiteral("bmp");
+    if (format != QLatin1String("svg")) {
+        if (bitmap.size() != pixels) bitmap = QImage(pixels, QImage::Format_RGB32);
+        if (bitmap.isNull()) {
             file.cancelWriting();
             showMessage(QStringLiteral("There is not enough memory to complete this task."));
             return false;
         }
-        image.setDotsPerMeterX(static_cast<int>(std::lround(ppi / 0.0254)));
-        image.setDotsPerMeterY(static_cast<int>(std::lround(ppi / 0.0254)));
-        {
-            QPainter painter(&image);
-            drawing::draw(painter, Graph_, QRectF(QPointF(0, 0), pixels), view);
-        }
-        written = image.save(&file, suffix == QLatin1String("png") ? "PNG" : "BMP");
     }
+    const bool written = drawing::WritePicture(file, format, Graph_, view, pixels, std::move(bitmap));
     if (!written || !file.commit()) {
         showMessage(QStringLiteral("Cannot write \"%1\": %2").arg(fileName, file.errorString()));
         return false;

@@ -15,31 +15,15 @@
 #include "plotwindow/ChangeLineNames.h"
 #include "plotwindow/PlotForm.h"
 #include "plotwindow/SaveAttb.h"
+#include "plot_test_support.h"
 #include "results/GraphPlot.h"
 #include "widgets/DataEdit.h"
 
 using namespace tarne;
+using tarne::test::AnswerNext;
+using tarne::test::Fill;
 
 namespace {
-
-void Fill(TGraphPlot& g, int lines) {
-    g.SetLineCount(lines);
-    g.SetPointCount(3);
-    for (int i = 0; i < lines; ++i)
-        for (int j = 0; j < 3; ++j) g.Point(i, j) = {1.0L * j + i, 1.0L * j};
-}
-
-template <typename D>
-void AnswerNext(std::function<void(D&)> answer) {
-    QTimer::singleShot(10, [answer] {
-        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            AnswerNext<D>(answer);
-            return;
-        }
-        answer(*dialog);
-    });
-}
 
 QStringList Items(const QListWidget& list) {
     QStringList texts;

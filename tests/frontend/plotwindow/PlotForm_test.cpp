@@ -15,37 +15,19 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "document/ProjectDocument.h"
 #include "drawing/PlotGeometry.h"
 #include "plotwindow/ChangeActiveLines.h"
+#include "plot_test_support.h"
 #include "results/GraphPlot.h"
 
 using namespace tarne;
+using tarne::test::AnswerNext;
+using tarne::test::Fill;
 
 namespace {
-
-// `lines` curves of 11 points: X from 0 to 100 (plus the line index), Y the
-// depth 0..10.
-void Fill(TGraphPlot& g, int lines) {
-    g.SetLineCount(lines);
-    g.SetPointCount(11);
-    for (int i = 0; i < lines; ++i)
-        for (int j = 0; j < 11; ++j) g.Point(i, j) = {10.0L * j + i, 1.0L * j};
-}
-
-// Answers the next modal dialog of type D.
-template <typename D>
-void AnswerNext(std::function<void(D&)> answer) {
-    QTimer::singleShot(10, [answer] {
-        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            AnswerNext<D>(answer);
-            return;
-        }
-        answer(*dialog);
-    });
-}
 
 QStringList LegendTexts(const TPlotForm& form) {
     QStringList texts;
@@ -63,6 +45,19 @@ void MoveTo(QWidget* widget, QPoint at) {
 QPoint PixelOf(const TPlotForm& form, double x, double y) {
     return drawing::WorldToScreen(form.plotRect(), form.currentRange(), form.graph().XOnTop, x, y);
 }
+
+// A window on `lines` curves, shown at 900 x 700.
+struct ShownWindow {
+    explicit ShownWindow(int lines) {
+        Fill(g, lines);
+        form = std::make_unique<TPlotForm>(doc, g);
+        form->resize(900, 700);
+        form->show();
+    }
+    ProjectDocument doc;
+    TGraphPlot& g = doc.graphs().pltUSkin;
+    std::unique_ptr<TPlotForm> form;
+};
 
 }  // namespace
 
@@ -175,13 +170,10 @@ private slots:
     }
 
     void curvesToggleFromMenuAndLegend() {
-        ProjectDocument doc;
-        TGraphPlot& g = doc.graphs().pltUSkin;
-        Fill(g, 2);
-        TPlotForm form(doc, g);
-        form.resize(800, 600);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ShownWindow w(2);
+        QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+        TPlotForm& form = *w.form;
+        TGraphPlot& g = w.g;
         CurveItems(form)[1]->trigger();
         QVERIFY(!g.Line(1).Visible);
         QCOMPARE(LegendTexts(form), (QStringList{"Curve #1 *", "Curve #2"}));
@@ -192,13 +184,9 @@ private slots:
     }
 
     void zoomWithTheMouse() {
-        ProjectDocument doc;
-        TGraphPlot& g = doc.graphs().pltUSkin;
-        Fill(g, 2);
-        TPlotForm form(doc, g);
-        form.resize(900, 700);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ShownWindow w(2);
+        QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+        TPlotForm& form = *w.form;
         const drawing::TPlotRange full = form.fullRange();
         QCOMPARE(full.X, (drawing::TAxisRange{0, 110}));
         QCOMPARE(full.Y, (drawing::TAxisRange{0, 10}));
@@ -233,13 +221,9 @@ private slots:
     }
 
     void captionReadsTheCursor() {
-        ProjectDocument doc;
-        TGraphPlot& g = doc.graphs().pltUSkin;
-        Fill(g, 2);
-        TPlotForm form(doc, g);
-        form.resize(900, 700);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        ShownWindow w(2);
+        QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+        TPlotForm& form = *w.form;
         const QPoint at = PixelOf(form, 55, 5);
         const QPointF world = drawing::ScreenToWorld(form.plotRect(), form.currentRange(), true, at);
         QVERIFY(qAbs(world.x() - 55) < 0.2 && qAbs(world.y() - 5) < 0.05);
