@@ -132,8 +132,8 @@ TPlotForm::TPlotForm(ProjectDocument& document, TGraphPlot& graph, QWidget* pare
 
     // Stale numbers must not be drawn: the window belongs to the results
     // it was opened on.
-    connect(&Document_, &ProjectDocument::aboutToReplaceProject, this, &QWidget::close);
-    connect(&Document_, &ProjectDocument::resultsLoaded, this, &QWidget::close);
+    connect(&Document_, &ProjectDocument::aboutToReplaceProject, this, &TPlotForm::closeWindow);
+    connect(&Document_, &ProjectDocument::resultsLoaded, this, &TPlotForm::closeWindow);
 
     FormResize(true);
 }
@@ -159,6 +159,11 @@ void TPlotForm::bringForward() {
         sub->mdiArea()->setActiveSubWindow(sub);
     frame->raise();
     frame->activateWindow();
+}
+
+void TPlotForm::closeWindow() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
+    else close();
 }
 
 void TPlotForm::buildMenu() {
@@ -304,7 +309,8 @@ void TPlotForm::keepLegendInside() {
 void TPlotForm::FormResize(bool byProgram) {
     Layout_ = drawing::ComputeLayout(Graph_, Canvas_->rect(), Canvas_->logicalDpiX(), Canvas_->logicalDpiY(),
                                      drawing::TSurface::Screen);
-    if (byProgram) {
+    // Until the user moves the legend, every layout puts it in place.
+    if (byProgram || !LegendMoved_) {
         // The corner of the plot where the legend hides the fewest points.
         const QPointF at = drawing::DefaultLegendOrigin(Graph_, Layout_, Current_, QSizeF(Legend_->size()));
         Legend_->move(at.toPoint());
@@ -398,6 +404,7 @@ bool TPlotForm::eventFilter(QObject* watched, QEvent* event) {
             const auto* e = static_cast<QMouseEvent*>(event);
             Legend_->move(e->globalPosition().toPoint() - LegendGrab_);
             keepLegendInside();
+            LegendMoved_ = true;
             return true;
         }
         case QEvent::MouseButtonRelease:

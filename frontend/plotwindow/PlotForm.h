@@ -50,6 +50,8 @@ public:
     static TPlotForm* Open(QMdiArea& area, ProjectDocument& document, TGraphPlot& graph);
     // Shows the window again, restoring it when minimised, and activates it.
     void bringForward();
+    // Closes the window, with its sub-window frame when it has one.
+    void closeWindow();
 
     TGraphPlot& graph() const { return Graph_; }
 
@@ -146,6 +148,7 @@ private:
     QListWidget* Legend_ = nullptr;
     int LegendItemHeight_ = 16;
     bool LegendDrag_ = false;
+    bool LegendMoved_ = false;  // dragged by the user: resizing leaves it where it is
     QPoint LegendGrab_;
     QRubberBand* Band_ = nullptr;
     bool Banding_ = false;

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
@@ -298,11 +300,17 @@ private slots:
         QTRY_VERIFY(form.isNull());
         QCOMPARE(closed.size(), 1);
         QCOMPARE(closed[0], &g);
-        // New results close the window: its ranges belong to the old ones.
-        form = new TPlotForm(doc, g);
-        form->show();
+        // New results close the window, with its frame in the MDI area: its
+        // ranges belong to the old ones.
+        QMdiArea area;
+        form = TPlotForm::Open(area, doc, g);
+        connect(form.data(), &TPlotForm::windowClosed, this, [&closed](TGraphPlot* graph) { closed << graph; });
+        QCOMPARE(area.subWindowList().size(), 1);
+        QVERIFY(area.subWindowList().first()->isMaximized());
         emit doc.resultsLoaded();
         QTRY_VERIFY(form.isNull());
+        QTRY_VERIFY(area.subWindowList().isEmpty());
+        QCOMPARE(closed.size(), 2);
     }
 
 private:
