@@ -13,17 +13,8 @@
 #include "drawing/PlotDrawing.h"
 
 namespace tarne {
-namespace {
-
-TfrmLineNames::MessageHandler& Handler() {
-    static TfrmLineNames::MessageHandler handler;
-    return handler;
-}
-
-}  // namespace
-
 TfrmLineNames::MessageHandler TfrmLineNames::SetMessageHandler(MessageHandler handler) {
-    return std::exchange(Handler(), std::move(handler));
+    return std::exchange(Handler_, std::move(handler));
 }
 
 TfrmLineNames::TfrmLineNames(QWidget* parent) : QDialog(parent) {
@@ -89,7 +80,7 @@ void TfrmLineNames::edLineExit() {
         // message box finds nothing to refuse.
         edLine->setText(item->text());
         const QString text = QStringLiteral("The line must have a name!");
-        if (Handler()) Handler()(text);
+        if (Handler_) Handler_(text);
         else QMessageBox::information(this, windowTitle(), text);
         return;
     }

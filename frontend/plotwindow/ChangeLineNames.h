@@ -32,7 +32,7 @@ public:
     // `handler` instead of a message box (an empty one restores the box);
     // returns the handler it replaces.
     using MessageHandler = std::function<void(const QString& text)>;
-    static MessageHandler SetMessageHandler(MessageHandler handler);
+    MessageHandler SetMessageHandler(MessageHandler handler);
 
     // Takes the edit's text into the selected item; an empty text is
     // refused with the message and the edit shows the item's text again.
@@ -45,6 +45,8 @@ protected:
 
 private:
     void lbLinesClick();
+
+    MessageHandler Handler_;
 };
 
 }  // namespace tarne

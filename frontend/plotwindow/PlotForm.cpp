@@ -37,11 +37,6 @@ namespace {
 constexpr int kCurveLimit = 20;       // curves active in a new window
 constexpr int kLegendFontPixels = 15; // the legend list's font at 96 pixels per inch
 
-TPlotForm::MessageHandler& Handler() {
-    static TPlotForm::MessageHandler handler;
-    return handler;
-}
-
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
@@ -71,7 +66,7 @@ private:
 };
 
 TPlotForm::MessageHandler TPlotForm::SetMessageHandler(MessageHandler handler) {
-    return std::exchange(Handler(), std::move(handler));
+    return std::exchange(Handler_, std::move(handler));
 }
 
 TPlotForm::TPlotForm(ProjectDocument& document, TGraphPlot& graph, QWidget* parent)
@@ -479,6 +474,7 @@ void TPlotForm::PlotCaptionClick() {
 
 void TPlotForm::mLineNameClick() {
     TfrmLineNames dialog(this);
+    dialog.SetMessageHandler(Handler_);
     for (int i = 0; i < Graph_.LineCount(); ++i) dialog.Names << Text(Graph_.LineName(Graph_.Line(i)));
     if (dialog.exec() != QDialog::Accepted) return;
     for (int i = 0; i < Graph_.LineCount() && i < dialog.Names.size(); ++i)
@@ -503,7 +499,7 @@ void TPlotForm::ActiveGraphsClick() {
 }
 
 void TPlotForm::showMessage(const QString& text) {
-    if (Handler()) Handler()(text);
+    if (Handler_) Handler_(text);
     else QMessageBox::information(this, windowTitle(), text);
 }
 

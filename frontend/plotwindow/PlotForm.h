@@ -74,10 +74,11 @@ public:
     // scaled to it. `bitmap`, when given, is the white image to draw into.
     bool saveTo(const QString& fileName, QSize pixels, int ppi, QImage bitmap = {});
 
-    // Sends the window's messages to `handler` instead of message boxes (an
-    // empty one restores the boxes); returns the handler it replaces.
+    // Sends the messages of this window and of its Legend dialog to
+    // `handler` instead of message boxes (an empty one restores the boxes);
+    // returns the handler it replaces.
     using MessageHandler = std::function<void(const QString& text)>;
-    static MessageHandler SetMessageHandler(MessageHandler handler);
+    MessageHandler SetMessageHandler(MessageHandler handler);
 
     // Menu commands.
     void PlotMenuClick();
@@ -154,6 +155,7 @@ private:
     bool Banding_ = false;
     QPoint BandStart_;
 
+    MessageHandler Handler_;
     QPrinter Printer_{QPrinter::HighResolution};
     TPageSetupDialog PageSetup_;
 };

@@ -36,15 +36,7 @@ QStringList Items(const QListWidget& list) {
 class PlotDialogsTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        TfrmLineNames::SetMessageHandler([this](const QString& text) { Messages << text; });
-        TDataEdit::SetMessageHandler([this](TDataEdit&, const QString& text, TDataEdit::MessageKind) { Messages << text; });
-    }
-    void cleanup() {
-        TfrmLineNames::SetMessageHandler({});
-        TDataEdit::SetMessageHandler({});
-        Messages.clear();
-    }
+    void cleanup() { Messages.clear(); }
 
     // Closed with the close box, the dialog still sets title and position.
     void graphCaptionAppliesHoweverClosed_data() {
@@ -71,6 +63,7 @@ private slots:
 
     void legendRefusesAnEmptyName() {
         TfrmLineNames d;
+        d.SetMessageHandler([this](const QString& text) { Messages << text; });
         d.Names = {"Curve #1", "API", "NGI"};
         d.show();
         QCOMPARE(d.lbLines->currentRow(), 0);
@@ -166,6 +159,8 @@ private slots:
         QFETCH(int, result);
         QFETCH(QSize, size);
         TdlgFormat d;
+        for (TDataEdit* field : {d.deHeight, d.deWidth, d.dePPI})
+            field->SetMessageHandler([this](TDataEdit&, const QString& text, TDataEdit::MessageKind) { Messages << text; });
         QCOMPARE(d.deHeight->text(), QStringLiteral("4"));
         QCOMPARE(d.deWidth->text(), QStringLiteral("6"));
         QCOMPARE(d.dePPI->text(), QStringLiteral("72"));

@@ -66,11 +66,7 @@ struct ShownWindow {
 class PlotFormTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { TPlotForm::SetMessageHandler([this](const QString& text) { Messages << text; }); }
-    void cleanup() {
-        TPlotForm::SetMessageHandler({});
-        Messages.clear();
-    }
+    void cleanup() { Messages.clear(); }
 
     void menuItemsInTheirPlaces() {
         ProjectDocument doc;
@@ -242,6 +238,7 @@ private slots:
         TGraphPlot& g = doc.graphs().pltUSkin;
         Fill(g, 3);
         TPlotForm form(doc, g);
+        form.SetMessageHandler([this](const QString& text) { Messages << text; });
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("plot.pdf"));
         QPrinter printer(QPrinter::HighResolution);
@@ -269,6 +266,7 @@ private slots:
         TGraphPlot& g = doc.graphs().pltUSkin;
         Fill(g, 3);
         TPlotForm form(doc, g);
+        form.SetMessageHandler([this](const QString& text) { Messages << text; });
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
         const QSize pixels(6 * ppi, 4 * ppi);
