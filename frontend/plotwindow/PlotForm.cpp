@@ -92,6 +92,8 @@ TPlotForm::TPlotForm(ProjectDocument& document, TGraphPlot& graph, QWidget* pare
     MenuBar_->setNativeMenuBar(false);
     layout->setMenuBar(MenuBar_);
     Canvas_ = new Canvas(*this);
+    Canvas_->setFocusPolicy(Qt::StrongFocus);  // so that the window's short cut reaches it
+    setFocusProxy(Canvas_);
     layout->addWidget(Canvas_);
 
     Legend_ = new QListWidget(Canvas_);
