@@ -181,6 +181,20 @@ private slots:
         QCOMPARE(LegendTexts(form), (QStringList{"Curve #1 *", "Curve #2 *"}));
     }
 
+    void shortcutOpensThePlotMenu() {
+        ShownWindow w(2);
+        QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+        w.form->activateWindow();
+        w.form->canvas()->setFocus();
+        QTest::keyClick(w.form->canvas(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY(w.form->plotMenu()->isVisible());
+        w.form->plotMenu()->close();
+        // "Show Legend" hides the legend and remembers it in the graph.
+        w.form->plotMenu()->actions().at(0)->trigger();
+        QVERIFY(!w.g.ShowLegend);
+        QVERIFY(!w.form->legend()->isVisible());
+    }
+
     void zoomWithTheMouse() {
         ShownWindow w(2);
         QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
