@@ -45,17 +45,23 @@ private slots:
         QCOMPARE(double(doc.project().LengthIncrement), shownIncrement.toDouble());
     }
 
-    void intervalBounds_data() {
+    void bounds_data() {
+        QTest::addColumn<bool>("interval");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<int>("stored");
-        QTest::newRow("0 refused") << "0" << "Entry must be greater than or equal to 1" << 1;
-        QTest::newRow("501 refused") << "501" << "Entry must be less than or equal to 500" << 500;
+        QTest::addColumn<double>("stored");
+        QTest::newRow("interval 0 refused") << true << "0" << "Entry must be greater than or equal to 1" << 1.0;
+        QTest::newRow("interval 501 refused") << true << "501" << "Entry must be less than or equal to 500" << 500.0;
+        QTest::newRow("increment 600 refused") << false << "600" << "Entry must be less than or equal to 500" << 500.0;
+        QTest::newRow("negative increment refused") << false << "-2" << "Entry must be greater than or equal to 0" << 0.0;
     }
-    void intervalBounds() {
+    // A refused entry keeps the window active and writes nothing; the field
+    // then holds the bound.
+    void bounds() {
+        QFETCH(bool, interval);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        QFETCH(int, stored);
+        QFETCH(double, stored);
         ProjectDocument doc;
         doc.project().PrintInterval = 7;
         TDlgOptions form(doc);
@@ -63,13 +69,15 @@ private slots:
         form.loadFromProject();
         test::MessageRecorder recorder(&form);
         QVERIFY(test::activate(&form));
-        form.printIntervalField()->setFocus();
-        form.printIntervalField()->setText(typed);
+        TDataEdit* field = interval ? form.printIntervalField() : form.incrementField();
+        field->setFocus();
+        field->setText(typed);
         QVERIFY(!form.commit());
         QCOMPARE(recorder.Messages, QStringList{message});
         QCOMPARE(doc.project().PrintInterval, 7);
+        QCOMPARE(doc.project().LengthIncrement, 1.0L);
         QVERIFY(form.commit());
-        QCOMPARE(doc.project().PrintInterval, stored);
+        QCOMPARE(double(interval ? doc.project().PrintInterval : doc.project().LengthIncrement), stored);
     }
 
     void unitsAndWordProcessor() {
