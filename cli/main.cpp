@@ -26,7 +26,11 @@
 #include "results/PlotFileReader.h"
 #endif
 
-#ifdef TARNE_WITH_EXPORT
+#ifdef TARNE_WITH_PLOT
+#include "plot_command.h"
+#endif
+
+#if defined(TARNE_WITH_EXPORT) || defined(TARNE_WITH_PLOT)
 #include <dlfcn.h>
 #endif
 
@@ -284,17 +288,18 @@ int convert_command(const std::string& in, const std::string& out) {
 }
 #endif
 
-#ifdef TARNE_WITH_EXPORT
-// `tarne export` from the module beside this program (tarne_export.so).
-int export_through_module(int argc, char** argv) {
+#if defined(TARNE_WITH_EXPORT) || defined(TARNE_WITH_PLOT)
+// A command kept in a module beside this program (tarne_export.so,
+// tarne_plot.so), so that a run does not load what only that command needs.
+int run_module(const char* file, const char* entryName, const char* what, int argc, char** argv) {
     std::error_code ec;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const auto module = (ec ? std::filesystem::path(argv[0]) : self).parent_path() / "tarne_export.so";
+    const auto module = (ec ? std::filesystem::path(argv[0]) : self).parent_path() / file;
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
-    const auto entry = handle ? reinterpret_cast<int (*)(int, char**)>(dlsym(handle, "tarne_export_main")) : nullptr;
+    const auto entry = handle ? reinterpret_cast<int (*)(int, char**)>(dlsym(handle, entryName)) : nullptr;
     if (!entry) {
         const char* why = dlerror();
-        std::cerr << "tarne: the spreadsheet export is not available: " << (why ? why : module.string()) << "\n";
+        std::cerr << "tarne: " << what << " is not available: " << (why ? why : module.string()) << "\n";
         return 1;
     }
     return entry(argc, argv);
@@ -306,11 +311,19 @@ int export_through_module(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::cout << kUsage;
+#ifdef TARNE_WITH_PLOT
+        std::cout << tarne::cli::kPlotUsage;
+#endif
         return 0;
     }
+#ifdef TARNE_WITH_PLOT
+    if (argc >= 2 && std::strcmp(argv[1], "plot") == 0)
+        return run_module("tarne_plot.so", "tarne_plot_main", "the drawing of the graphs", argc, argv);
+#endif
     if (argc >= 2 && std::strcmp(argv[1], "run") == 0) return run_command(argc, argv);
 #ifdef TARNE_WITH_EXPORT
-    if (argc >= 2 && std::strcmp(argv[1], "export") == 0) return export_through_module(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "export") == 0)
+        return run_module("tarne_export.so", "tarne_export_main", "the spreadsheet export", argc, argv);
 #endif
 #ifdef TARNE_WITH_CONVERT
     if (argc == 4 && std::strcmp(argv[1], "convert") == 0) return convert_command(argv[2], argv[3]);
