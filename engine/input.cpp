@@ -1,5 +1,6 @@
 #include "input.h"
 
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -104,10 +105,21 @@ void read_profile_point(AnalysisState& s, ListReader& r, int i) {
 }  // namespace
 
 void read_run_control(AnalysisState& s, const std::string& names_path, Console& console) {
-    std::ifstream in(names_path, std::ios::binary);
+    std::error_code ec;
+    const auto status = std::filesystem::status(names_path, ec);
+    const bool present = std::filesystem::exists(status);
+    if (present && !std::filesystem::is_regular_file(status))
+        throw EngineError("the run-control file \"" + names_path + "\" is not a regular file", names_path);
+    if (present && std::filesystem::file_size(names_path, ec) > kMaxInputBytes)
+        throw EngineError("the run-control file \"" + names_path + "\" is too large to be one", names_path);
+
     std::string lines[8];
     int read = 0;
-    while (read < 8 && in && std::getline(in, lines[read])) ++read;
+    if (present) {
+        std::ifstream in(names_path, std::ios::binary);
+        if (!in) throw EngineError("cannot open the run-control file \"" + names_path + "\"", names_path);
+        while (read < 8 && in && std::getline(in, lines[read])) ++read;
+    }
 
     if (read >= 1) s.version_text = trimmed_path(lines[0]).substr(0, kVersionChars);
     // Lines 2 to 4 are reserved and not used.
@@ -118,6 +130,11 @@ void read_run_control(AnalysisState& s, const std::string& names_path, Console& 
         s.cpt_path = trimmed_path(lines[7]);
         return;
     }
+    // Only someone at a terminal can name the files instead.
+    if (!console.in)
+        throw EngineError("the run-control file \"" + names_path + "\" " +
+                              (present ? "does not name the four files of the run" : "is missing"),
+                          names_path);
     s.input_path = ask(console, "ENTER A FILE NAME FOR YOUR INPUT FILE.");
     s.report_path = ask(console, "ENTER A FILE NAME FOR YOUR OUTPUT FILE.");
     s.plot_path = ask(console, "ENTER A FILE NAME FOR YOUR GRAPHIC DATA FILE.");

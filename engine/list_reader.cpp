@@ -21,10 +21,6 @@ std::string_view strip_plus(std::string_view w) {
     return w;
 }
 
-// Input files are small (a data file of 40 layers is a few kilobytes); a
-// larger file is not one of ours and is refused before it is read.
-constexpr std::uintmax_t kMaxInputBytes = 8u << 20;
-
 std::string quoted(std::string_view word) {
     constexpr std::size_t kShown = 24;
     std::string s = "\"";

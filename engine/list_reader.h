@@ -8,11 +8,16 @@
 // throws EngineError naming the file, line and item.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tarne {
+
+// Input files are small (a data file of 40 layers is a few kilobytes); a
+// larger file is not one of ours and is refused before it is read.
+inline constexpr std::uintmax_t kMaxInputBytes = 8u << 20;
 
 class ListReader {
 public:
