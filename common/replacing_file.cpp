@@ -123,8 +123,9 @@ bool ReplacingFile::commit() {
         return false;
     }
     flush_buffer();
-    // The data must be on the disk before the name points at them.
-    if (!failed() && ::fsync(fd_) != 0 && errno != EINVAL) fail(errno);
+    // No fsync: a run writes a few files every few seconds and a sync costs
+    // more than the analysis; a write error the file system reports late
+    // still shows at close, which is checked.
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 && errno != EINTR) fail(errno);

@@ -33,7 +33,7 @@ public:
     // anything has failed. Does not allocate once open.
     bool write(std::string_view bytes);
 
-    // Writes out what is buffered, syncs, closes and renames the temporary
+    // Writes out what is buffered, closes and renames the temporary
     // file onto the target. False (the target untouched, the temporary
     // file removed) when any step, or any earlier write, failed.
     bool commit();
