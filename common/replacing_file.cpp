@@ -41,6 +41,7 @@ bool ReplacingFile::open(const std::string& target) {
     discard();
     error_.clear();
     target_ = target;
+    buffered_ = 0;
     if (target.empty()) {
         fail(ENOENT);
         return false;
@@ -117,32 +118,46 @@ bool ReplacingFile::write(std::string_view bytes) {
     return !failed();
 }
 
-bool ReplacingFile::commit() {
+bool ReplacingFile::complete() {
+    if (completed_) return !failed();
     if (fd_ < 0) {
         if (error_.empty()) fail(EBADF);
         return false;
     }
-    flush_buffer();
     // No fsync: a run writes a few files every few seconds and a sync costs
     // more than the analysis; a write error the file system reports late
     // still shows at close, which is checked.
+    flush_buffer();
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 && errno != EINTR) fail(errno);
-    if (!failed() && ::rename(temporary_.c_str(), target_.c_str()) != 0) fail(errno);
+    buffer_.reset();
     if (failed()) {
         ::unlink(temporary_.c_str());
         temporary_.clear();
         return false;
     }
+    completed_ = true;
+    return true;
+}
+
+bool ReplacingFile::commit() {
+    if (!complete()) return false;
+    completed_ = false;
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        fail(errno);
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+        return false;
+    }
     temporary_.clear();
-    buffer_.reset();
     return true;
 }
 
 void ReplacingFile::discard() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    completed_ = false;
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     temporary_.clear();
     buffer_.reset();
@@ -152,6 +167,18 @@ void ReplacingFile::discard() {
 std::string replace_file(const std::string& target, std::string_view content) {
     ReplacingFile file;
     if (!file.open(target) || !file.write(content) || !file.commit()) return file.error();
+    return {};
+}
+
+ReplaceFailure replace_files(const std::vector<std::pair<std::string, std::string>>& targets_and_contents) {
+    std::vector<std::unique_ptr<ReplacingFile>> files;
+    for (const auto& [target, content] : targets_and_contents) {
+        files.push_back(std::make_unique<ReplacingFile>());
+        ReplacingFile& file = *files.back();
+        if (!file.open(target) || !file.write(content) || !file.complete()) return {target, file.error()};
+    }
+    for (std::size_t k = 0; k < files.size(); ++k)
+        if (!files[k]->commit()) return {targets_and_contents[k].first, files[k]->error()};
     return {};
 }
 

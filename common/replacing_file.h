@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tarne {
 
@@ -33,9 +35,14 @@ public:
     // anything has failed. Does not allocate once open.
     bool write(std::string_view bytes);
 
-    // Writes out what is buffered, closes and renames the temporary
-    // file onto the target. False (the target untouched, the temporary
-    // file removed) when any step, or any earlier write, failed.
+    // Writes out what is buffered and closes the temporary file, which
+    // stays beside the target until commit() or discard(). False (the
+    // temporary file removed) when that or any earlier write failed. Files
+    // that go together are all completed before any is committed.
+    bool complete();
+    // Completes the file if need be and renames it onto the target. False
+    // (the target untouched, the temporary file removed) when any step, or
+    // any earlier write, failed.
     bool commit();
     // Closes and removes the temporary file; the target is untouched.
     void discard();
@@ -50,6 +57,7 @@ private:
     void fail(int error_number);
 
     int fd_ = -1;
+    bool completed_ = false;
     std::string target_;
     std::string temporary_;
     std::unique_ptr<char[]> buffer_;
@@ -60,6 +68,15 @@ private:
 // Replaces `target` with `content` through a ReplacingFile. Returns the
 // system's reason when it fails, an empty text otherwise.
 std::string replace_file(const std::string& target, std::string_view content);
+
+// Replaces every target with its content, or none of them: all are
+// written and closed before the first is renamed into place. Returns the
+// failed target and the system's reason, or two empty texts.
+struct ReplaceFailure {
+    std::string target;
+    std::string reason;
+};
+ReplaceFailure replace_files(const std::vector<std::pair<std::string, std::string>>& targets_and_contents);
 
 // Removes an earlier output at `target`: a regular file or a symbolic link
 // (never what the link points to). Anything else, or nothing, stays.

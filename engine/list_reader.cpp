@@ -70,8 +70,8 @@ ListReader ListReader::open(const std::string& path) {
 }
 
 ListReader::ListReader(std::string name, std::string content)
-    : name_(std::move(name)), content_(std::move(content)) {
-    std::string_view all = content_;
+    : name_(std::move(name)), content_(std::make_unique<const std::string>(std::move(content))) {
+    std::string_view all = *content_;
     while (!all.empty()) {
         const auto end = all.find('\n');
         std::string_view line = all.substr(0, end);

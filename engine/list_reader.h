@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,9 @@ private:
     [[noreturn]] void fail(const std::string& message, int item) const;
 
     std::string name_;
-    std::string content_;
+    // On the heap, so that the line views stay valid when the reader is
+    // moved (a short text would otherwise move with the string itself).
+    std::unique_ptr<const std::string> content_;
     std::vector<std::string_view> lines_;
     std::size_t next_line_ = 0;      // index of the next line to start on
     std::size_t current_line_ = 0;   // 1-based line of the last word read, 0 if none

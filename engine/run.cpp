@@ -28,17 +28,6 @@ std::tm local_now() {
     return when;
 }
 
-std::string describe(const EngineError& e) {
-    std::string where;
-    if (!e.file().empty()) {
-        where = std::filesystem::path(e.file()).filename().string();
-        if (e.line() > 0) where += ", line " + std::to_string(e.line());
-        if (e.item() > 0) where += ", item " + std::to_string(e.item());
-        where += ": ";
-    }
-    return where + e.what();
-}
-
 // Console-only notice when the deepest profile point is shallower than the
 // soil the pile needs; the run goes on to the check on the profile bottom.
 void warn_profile_too_shallow(TextOut& console, const AnalysisState& s) {
@@ -151,7 +140,7 @@ RunResult analyse(AnalysisState& s, TextOut& report, TextOut& plot, TextOut& con
         load_settlement_analysis(s, report, plot);
         if (s.extra_tz_count > 0) extra_tz_section(s, report, plot);
     } catch (const EngineError& e) {
-        return stop_on_error(report, console, describe(e));
+        return stop_on_error(report, console, e.described());
     } catch (const std::bad_alloc&) {
         return stop_on_error(report, console, "not enough memory for the analysis");
     }
