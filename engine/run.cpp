@@ -1,5 +1,7 @@
 #include "run.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <ctime>
 #include <exception>
@@ -94,11 +96,14 @@ RunResult stop_on_error(TextOut& report, TextOut& console, const std::string& wh
     return {1, what};
 }
 
+// True when both paths name the same directory entry's file. Links are not
+// followed: an output that is a link is replaced, not what it points to.
 bool same_file(const std::string& a, const std::string& b) {
     if (a.empty() || b.empty()) return false;
     if (a == b) return true;
-    std::error_code ec;
-    return std::filesystem::equivalent(a, b, ec) && !ec;
+    struct stat sa {}, sb {};
+    return ::lstat(a.c_str(), &sa) == 0 && ::lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 // The analysis proper, from the data files to the last line of the report
