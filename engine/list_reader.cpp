@@ -71,14 +71,19 @@ ListReader ListReader::open(const std::string& path) {
 
 ListReader::ListReader(std::string name, std::string content)
     : name_(std::move(name)), content_(std::make_unique<const std::string>(std::move(content))) {
+    // Lines end in LF, CR LF, or CR alone; CRs right before an LF belong to
+    // that line end (CR CR LF is what a second conversion of CR LF gives).
     std::string_view all = *content_;
     while (!all.empty()) {
-        const auto end = all.find('\n');
-        std::string_view line = all.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines_.push_back(line);
+        const auto end = all.find_first_of("\r\n");
+        lines_.push_back(all.substr(0, end));
         if (end == std::string_view::npos) break;
-        all.remove_prefix(end + 1);
+        std::size_t next = end;
+        if (all[next] == '\r') {
+            const auto last_cr = all.find_first_not_of('\r', next);
+            if (last_cr != std::string_view::npos && all[last_cr] == '\n') next = last_cr;
+        }
+        all.remove_prefix(next + 1);
     }
 }
 

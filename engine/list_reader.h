@@ -1,5 +1,6 @@
 // Free-format (list-directed) reading of the engine's input files.
 //
+// Lines end in LF, CR LF or CR, and CR CR LF is one line end.
 // Every read starts on a new line, takes as many values as it needs,
 // continues onto the following lines when a line holds too few, and ignores
 // the rest of its last line. Values are separated by blanks or tabs; the

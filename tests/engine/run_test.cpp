@@ -1,5 +1,8 @@
 #include "run.h"
 
+#include <fstream>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "test_support.h"
@@ -167,6 +170,50 @@ TEST(Run, RunControlWithoutPathsAsksOnTheConsole) {
     // The CPT path is not asked for, so the run stops at the CPT file with a message.
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(contains(r.message, "cannot open the file")) << r.message;
+}
+
+// Data and CPT files with any line end read as the same project: the report
+// and plot file equal those of CR LF files.
+TEST(Run, EveryLineEndReadsAlike) {
+    const auto joined = [](const std::vector<std::string>& lines, const std::string& end) {
+        std::string text;
+        for (const auto& l : lines) text += l + end;
+        return text;
+    };
+    const auto outputs = [&](const std::string& end) {
+        test::ScratchDir dir;
+        std::ofstream(dir.file("p.tq7d"), std::ios::binary) << joined(small_project(), end);
+        std::ofstream(dir.file("p.cpt"), std::ios::binary) << joined(cpt_lines(1, 3), end);
+        const auto files = files_beside(dir.file("p.tq7d").string());
+        AnalysisState s;
+        Console none;
+        const auto r = run_analysis(s, files, none);
+        std::string report = test::read_text(files.report_path);
+        report.erase(report.find("Date:  "), report.find("\r\n", report.find("Date:  ")) - report.find("Date:  "));
+        report.erase(0, report.find("INPUT INFORMATION"));  // after the folder the run was in
+        return std::tuple(r.status, report, test::read_text(files.plot_path));
+    };
+    const auto expected = outputs("\r\n");
+    ASSERT_EQ(std::get<0>(expected), 0);
+    for (const char* end : {"\n", "\r", "\r\r\n"}) {
+        const auto actual = outputs(end);
+        EXPECT_EQ(std::get<0>(actual), 0) << testing::PrintToString(end);
+        EXPECT_TRUE(std::get<1>(actual) == std::get<1>(expected)) << testing::PrintToString(end);
+        EXPECT_TRUE(std::get<2>(actual) == std::get<2>(expected)) << testing::PrintToString(end);
+    }
+}
+
+// A result too large for its field of the plot file stops the run, naming
+// the quantity and the depth.
+TEST(Run, ResultTooLargeForThePlotFileStops) {
+    auto data = small_project();
+    data[14] = "0 0 1e9 500 1 20 0 0 0 1 1 1 ";  // an absurd strength of the clay (psf)
+    data[16] = "0 0 1e9 500 1 20 0 0 0 1 1 1 ";
+    auto o = run_project(data, cpt_lines(1, 0));
+    EXPECT_EQ(o.result.status, 1);
+    EXPECT_TRUE(contains(o.result.message, " is too large for its field of the plot file")) << o.result.message;
+    EXPECT_TRUE(contains(o.result.message, " at ")) << o.result.message;
+    EXPECT_TRUE(contains(o.report, o.result.message));
 }
 
 }  // namespace
