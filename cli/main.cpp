@@ -70,14 +70,16 @@ const char* const kUsage =
     "                     project (ok with the load-transfer method's ultimate\n"
     "                     capacity at the pile tip, stopped with the reason, or\n"
     "                     failed when the plot data do not read back) and exits 1\n"
-    "                     if any run stopped or failed.\n"
+    "                     if any run stopped or failed. A project that would\n"
+    "                     write the files of one before it is skipped.\n"
 #ifdef TARNE_WITH_CONVERT
     "  convert IN OUT.tq7d\n"
     "                     loads the project IN in any data-file format (.tq7d,\n"
     "                     .tq6d or .tqd, by its extension) with its CPT file when\n"
     "                     there is one, and saves it as OUT.tq7d in the current\n"
-    "                     format with OUT.cpt beside it. Exits 1 when IN does not\n"
-    "                     load or OUT cannot be written.\n"
+    "                     format with OUT.cpt beside it (both or neither). Exits 1\n"
+    "                     when IN does not load, the engine would refuse it, or\n"
+    "                     OUT cannot be written.\n"
 #endif
 #ifdef TARNE_WITH_EXPORT
     "  export PROJECT.tq7d\n"
@@ -117,7 +119,7 @@ std::string read_back(Analysis& a, const std::string& data_path, const std::stri
     try {
         project.LoadFromFile(data_path, tarne::kCurrentFormat);
     } catch (const tarne::EInOutError& e) {
-        return "cannot read the project back: " + one_line(e.what());
+        return "cannot read the project back (\"" + data_path + "\"): " + one_line(e.what());
     }
     tarne::TResultGraphs graphs;
     std::string failure;
