@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -145,7 +146,19 @@ TEST_F(Entry, UnusableRunControlFileStops) {
         const auto names = dir_.file("names.dat");
         fs::remove_all(names);
         c.make(names);
+        // What the call writes on standard output, caught in a file.
+        std::cout.flush();
+        const int saved = ::dup(STDOUT_FILENO);
+        const int console = ::open(dir_.file("console.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(console, STDOUT_FILENO);
+        ::close(console);
         EXPECT_EQ(entry_(TARNE_REQUEST_RUN), 1) << c.name;
+        std::cout.flush();
+        ::dup2(saved, STDOUT_FILENO);
+        ::close(saved);
+        const std::string shown = test::read_text(dir_.file("console.txt"));
+        EXPECT_EQ(shown.find("ENTER A FILE NAME"), std::string::npos) << c.name << ": " << shown;
+        EXPECT_NE(shown.find("names.dat"), std::string::npos) << c.name << ": " << shown;
     }
 }
 
