@@ -1,11 +1,13 @@
 #include "input.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
 
 #include "errors.h"
+#include "fixed_format.h"
 #include "list_reader.h"
 
 namespace tarne {
@@ -35,6 +37,16 @@ int read_count(ListReader& r, const char* what, int min, int max) {
     return n;
 }
 
+// A field the project keeps as a whole number (a blow count, the adhesion
+// method) must hold one that fits an integer, such as 12 or 12.0: the
+// desktop program reads the file back and refuses anything else.
+double read_whole(ListReader& r, const char* what) {
+    const double v = r.read_real(what);
+    if (v != std::trunc(v) || v < -2147483648.0 || v > 2147483647.0)
+        r.reject(std::string(what) + " must be a whole number; " + trim(format_e(v, 14, 6)) + " was found");
+    return v;
+}
+
 void read_profile_point(AnalysisState& s, ListReader& r, int i) {
     s.prof_friction_unlimited[i] = 0;
     s.prof_bearing_unlimited[i] = 0;
@@ -58,7 +70,9 @@ void read_profile_point(AnalysisState& s, ListReader& r, int i) {
     s.prof_max_friction[i] = r.read_real("the maximum unit side friction");
     s.prof_max_bearing[i] = r.read_real("the maximum unit end bearing");
     s.prof_su[i] = r.read_real("the undrained shear strength");
-    s.prof_su_remolded[i] = r.read_real("the remolded shear strength or blow count");
+    // Sand and silt carry a blow count here.
+    s.prof_su_remolded[i] = kind == 2.0 ? r.read_real("the remolded shear strength or blow count")
+                                        : read_whole(r, "the remolded shear strength or blow count");
     s.prof_blow_count[i] = r.read_real("the yield stress ratio");
     s.prof_pi[i] = r.read_real("the plastic index");
     s.prof_qc[i] = r.read_real("the cone resistance Qc");
@@ -66,7 +80,7 @@ void read_profile_point(AnalysisState& s, ListReader& r, int i) {
     s.prof_user_bearing[i] = r.read_real("the user unit end bearing");
     s.prof_side_factor[i] = r.read_real("the factor on side friction");
     s.prof_end_factor[i] = r.read_real("the factor on end bearing");
-    s.prof_adhesion_method[i] = r.read_real("the adhesion method");
+    s.prof_adhesion_method[i] = read_whole(r, "the adhesion method");
 
     // Sand carries its blow count in the remolded-strength place.
     if (kind == 1.0) {

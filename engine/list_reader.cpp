@@ -74,15 +74,20 @@ ListReader::ListReader(std::string name, std::string content)
     // Lines end in LF, CR LF, or CR alone; CRs right before an LF belong to
     // that line end (CR CR LF is what a second conversion of CR LF gives).
     std::string_view all = *content_;
+    std::size_t lone_crs = 0;  // CRs known to end lines on their own (a run not followed by LF)
     while (!all.empty()) {
         const auto end = all.find_first_of("\r\n");
         lines_.push_back(all.substr(0, end));
         if (end == std::string_view::npos) break;
         std::size_t next = end;
-        if (all[next] == '\r') {
-            const auto last_cr = all.find_first_not_of('\r', next);
-            if (last_cr != std::string_view::npos && all[last_cr] == '\n') next = last_cr;
+        if (all[end] == '\r' && lone_crs == 0) {
+            const auto after = all.find_first_not_of('\r', end);
+            if (after != std::string_view::npos && all[after] == '\n')
+                next = after;
+            else
+                lone_crs = (after == std::string_view::npos ? all.size() : after) - end;
         }
+        if (all[end] == '\r' && lone_crs > 0) --lone_crs;
         all.remove_prefix(next + 1);
     }
 }

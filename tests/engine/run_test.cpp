@@ -47,6 +47,13 @@ TEST(Run, BadInputStopsWithAClearMessage) {
          "p.tq7d, line 21, item 1: the number of cross section area rows is 101; it must be from 0 to 100"},
         {"too many CPT points", -1, "", 1001,
          "p.cpt, line 1, item 2: the number of CPT points is 1001; it must be from 0 to 1000"},
+        // Whole-number fields hold whole numbers that fit an integer, as the
+        // desktop program reads them back.
+        {"fractional blow count", 10, "1700 100000 0.0 12.5 0.0 0.0 0.0 0.0 0.0 1 1 0 ", 3,
+         "p.tq7d, line 11, item 4: the remolded shear strength or blow count must be a whole number; 0.125000E+02 "
+         "was found"},
+        {"adhesion method beyond an integer", 14, "0 0 1000 500 1 20 0.0 0.0 0.0 1 1 1e10 ", 3,
+         "p.tq7d, line 15, item 12: the adhesion method must be a whole number; 0.100000E+11 was found"},
         {"unknown soil kind", 9, "0.0 4 0.8 115 30 20 ", 3,
          "p.tq7d, line 10, item 2: the soil kind must be 1 (sand), 2 (clay) or 3 (silt)"},
     };
