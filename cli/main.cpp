@@ -31,6 +31,7 @@
 #endif
 
 #ifdef TARNE_WITH_READBACK
+#include "core/WordReader.h"
 #include "results/PlotFileReader.h"
 #endif
 
@@ -110,6 +111,26 @@ std::string one_line(std::string_view text) {
 #endif
 
 #ifdef TARNE_WITH_READBACK
+// Where a front-end reader stopped in the file `path`: its line and item and
+// the word there, as "line 5, item 4 (\"x17\")"; empty when the error has
+// no position.
+std::string position_of(const tarne::EInOutError& e, const std::string& path) {
+    if (e.line() < 1) return {};
+    std::string where = "line " + std::to_string(e.line());
+    if (e.item() < 1) return where;
+    where += ", item " + std::to_string(e.item());
+    try {
+        auto reader = tarne::TWordReader(path);
+        for (int k = 1; k < e.line(); ++k) reader.ReadLine();
+        std::istringstream words(reader.ReadLine());
+        std::string word;
+        for (int k = 0; k < e.item() && words >> word;) ++k;
+        if (!word.empty()) where += " (\"" + word.substr(0, 40) + "\")";
+    } catch (const tarne::EInOutError&) {
+    }
+    return where;
+}
+
 // What the desktop program does once the engine has returned: the plot data
 // are read into the result graphs and the project's transfer profile, and
 // the driveability input is written beside the data file from them. Each
@@ -121,7 +142,13 @@ std::string read_back(Analysis& a, const std::string& data_path, const std::stri
     try {
         project.LoadFromFile(data_path, tarne::kCurrentFormat);
     } catch (const tarne::EInOutError& e) {
-        return "cannot read the project back (\"" + data_path + "\"): " + one_line(e.what());
+        // The position replaces the message's own "Error on Line .. Item .." part.
+        const std::string where = position_of(e, data_path);
+        const std::string what = e.what();
+        const auto cause_at = what.find('\r');
+        const std::string cause = where.empty() || cause_at == std::string::npos ? what : what.substr(cause_at + 1);
+        return "cannot read the project back: \"" + data_path + "\"" + (where.empty() ? "" : ", " + where) + ": " +
+               one_line(cause);
     }
     tarne::TResultGraphs graphs;
     std::string failure;
