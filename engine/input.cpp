@@ -227,6 +227,7 @@ void read_input(AnalysisState& s, ListReader& r) {
 
     r.begin_record();
     if (r.read_int("the extra t-z curves flag") == 1) {
+        s.extra_tz_requested = 1;
         r.begin_record();
         s.extra_tz_count = read_count(r, "number of extra t-z depths", 0, kMaxExtraTzDepths);
         for (int i = 1; i <= s.extra_tz_count; ++i) {

@@ -14,6 +14,7 @@
 #include "errors.h"
 #include "list_reader.h"
 #include "passes.h"
+#include "plot_transfer_blocks.h"
 #include "profile.h"
 #include "report.h"
 #include "settlement.h"
@@ -143,7 +144,10 @@ RunResult analyse(AnalysisState& s, TextOut& report, TextOut& plot, TextOut& con
         // End of pass 2: the chosen method's results go to the load-transfer stage.
         hand_over_transfer_results(s);
         load_settlement_analysis(s, report, plot);
-        if (s.extra_tz_count > 0) extra_tz_section(s, report, plot);
+        if (s.extra_tz_count > 0)
+            extra_tz_section(s, report, plot);
+        else if (s.extra_tz_requested == 1)
+            write_extra_tz_block(plot, s);  // no curves: the block's count, 0, that the reader expects
     } catch (const EngineError& e) {
         return stop_on_error(report, console, e.described());
     } catch (const std::bad_alloc&) {
