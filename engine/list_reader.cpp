@@ -70,27 +70,7 @@ ListReader ListReader::open(const std::string& path) {
 }
 
 ListReader::ListReader(std::string name, std::string content)
-    : name_(std::move(name)), content_(std::make_unique<const std::string>(std::move(content))) {
-    // Lines end in LF, CR LF, or CR alone; CRs right before an LF belong to
-    // that line end (CR CR LF is what a second conversion of CR LF gives).
-    std::string_view all = *content_;
-    std::size_t lone_crs = 0;  // CRs known to end lines on their own (a run not followed by LF)
-    while (!all.empty()) {
-        const auto end = all.find_first_of("\r\n");
-        lines_.push_back(all.substr(0, end));
-        if (end == std::string_view::npos) break;
-        std::size_t next = end;
-        if (all[end] == '\r' && lone_crs == 0) {
-            const auto after = all.find_first_not_of('\r', end);
-            if (after != std::string_view::npos && all[after] == '\n')
-                next = after;
-            else
-                lone_crs = (after == std::string_view::npos ? all.size() : after) - end;
-        }
-        if (all[end] == '\r' && lone_crs > 0) --lone_crs;
-        all.remove_prefix(next + 1);
-    }
-}
+    : name_(std::move(name)), content_(std::make_unique<const std::string>(std::move(content))) {}
 
 void ListReader::fail(const std::string& message, int item) const {
     throw EngineError(message, name_, static_cast<int>(current_line_), item);
@@ -100,11 +80,32 @@ void ListReader::reject(const std::string& message) const { fail(message, item_i
 
 std::string_view ListReader::advance_line(const char* what) {
     if (at_end()) {
-        current_line_ = lines_.size() + 1;
+        current_line_ = lines_read_ + 1;
         fail(std::string("the file ends where ") + what + " was expected", 0);
     }
-    current_line_ = next_line_ + 1;
-    return lines_[next_line_++];
+    current_line_ = ++lines_read_;
+    // Lines end in LF, CR LF, or CR alone; CRs right before an LF belong to
+    // that line end (CR CR LF is what a second conversion of CR LF gives).
+    const std::string_view all = *content_;
+    const std::size_t start = next_at_;
+    const auto end = all.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+        next_at_ = all.size();
+        return all.substr(start);
+    }
+    std::size_t last = end;
+    if (all[end] == '\r') {
+        if (lone_crs_ == 0) {
+            const auto after = all.find_first_not_of('\r', end);
+            if (after != std::string_view::npos && all[after] == '\n')
+                last = after;
+            else
+                lone_crs_ = (after == std::string_view::npos ? all.size() : after) - end;
+        }
+        if (lone_crs_ > 0) --lone_crs_;
+    }
+    next_at_ = last + 1;
+    return all.substr(start, end - start);
 }
 
 std::string ListReader::read_text(std::size_t max_chars, const char* what) {

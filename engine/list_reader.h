@@ -13,7 +13,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tarne {
 
@@ -41,7 +40,7 @@ public:
     // Refuses the value just read: throws EngineError at its line and item.
     [[noreturn]] void reject(const std::string& message) const;
 
-    bool at_end() const { return next_line_ >= lines_.size(); }
+    bool at_end() const { return next_at_ >= content_->size(); }
     const std::string& name() const { return name_; }
 
 private:
@@ -51,11 +50,15 @@ private:
     [[noreturn]] void fail(const std::string& message, int item) const;
 
     std::string name_;
-    // On the heap, so that the line views stay valid when the reader is
-    // moved (a short text would otherwise move with the string itself).
+    // On the heap, so that the views of the current line stay valid when
+    // the reader is moved (a short text would otherwise move with the
+    // string itself).
     std::unique_ptr<const std::string> content_;
-    std::vector<std::string_view> lines_;
-    std::size_t next_line_ = 0;      // index of the next line to start on
+    // Lines are found as the reading reaches them, so that a file of many
+    // lines takes no more memory than its text.
+    std::size_t next_at_ = 0;        // where the next line starts in the text
+    std::size_t lines_read_ = 0;     // lines started so far
+    std::size_t lone_crs_ = 0;       // CRs ahead that end lines on their own (a run not followed by LF)
     std::size_t current_line_ = 0;   // 1-based line of the last word read, 0 if none
     std::string_view rest_;          // unread part of the current line
     int item_in_line_ = 0;
