@@ -8,6 +8,10 @@
 // second argument and holds its outer curves beyond them.
 #pragma once
 
+#include <span>
+
+#include "charts.h"
+
 namespace tarne {
 
 // Ratio delta/phi of pile type 1..7 against the displaced volume (ft3/ft).
@@ -42,5 +46,10 @@ double tip_limit_chart(double phi);
 double adhesion_case_1(double su_ksf, double penetration_ratio);
 double adhesion_case_2(double su_ksf, double penetration_ratio);
 double adhesion_case_3(double su_ksf, double penetration_ratio);
+
+// Every breakpoint table behind the functions above, in the order above,
+// for the tables of the technical manual. A chart's name gives its family
+// before the last comma and the curve after it ("alpha-t, L/D 20").
+std::span<const Chart* const> fhwa_chart_tables();
 
 }  // namespace tarne
