@@ -14,6 +14,13 @@
 
 namespace tarne {
 
+// One curve of a chart of several: the value of the chart's second argument
+// it is drawn for, and its breakpoints.
+struct ChartCurve {
+    double at;
+    const Chart* chart;
+};
+
 // Ratio delta/phi of pile type 1..7 against the displaced volume (ft3/ft).
 double delta_ratio_chart(double volume_ft3_per_ft, int pile_type);
 
@@ -46,6 +53,11 @@ double tip_limit_chart(double phi);
 double adhesion_case_1(double su_ksf, double penetration_ratio);
 double adhesion_case_2(double su_ksf, double penetration_ratio);
 double adhesion_case_3(double su_ksf, double penetration_ratio);
+
+// The curves of the adhesion chart of case 1..3 (outside that range, none),
+// each for one penetration ratio, in increasing order: what adhesion_case_N
+// interpolates between, for drawing the chart.
+std::span<const ChartCurve> adhesion_curves(int case_number);
 
 // Every breakpoint table behind the functions above, in the order above,
 // for the tables of the technical manual. A chart's name gives its family
