@@ -4,6 +4,7 @@
 //   chart_tables            the chapter on standard output
 //   chart_tables FILE.md    exit 0 when FILE.md holds exactly that chapter,
 //                           1 (with a message) when it differs
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <fstream>
@@ -29,6 +30,7 @@ struct Family {
     std::string x;
     std::string y;
     std::string note;
+    bool separate = false;  // curves with arguments in different units: a table each
 };
 
 const std::vector<Family>& families() {
@@ -44,7 +46,7 @@ const std::vector<Family>& families() {
          "Interface friction angle of clay (cone-based clay rule)", "PI (%)", "delta (degrees)", ""},
         {"USACE bearing capacity factor Nq in sand", "USACE bearing capacity factor Nq", "phi (degrees)", "Nq", ""},
         {"USACE adhesion factor of clay", "USACE adhesion factor of clay", "su", "alpha",
-         "The kPa line is the same line as the ksf one, with its own breakpoints."},
+         "The kPa line is the same line as the ksf one, with its own breakpoints.", true},
         {"delta/phi", "FHWA (Nordlund): delta/phi by pile type", "V (ft3/ft)", "delta/phi",
          "V is the displaced volume per foot of pile."},
         {"CF", "FHWA (Nordlund): correction factor CF", "phi (degrees)", "CF",
@@ -121,22 +123,25 @@ void curve_shape_tables(std::ostream& out) {
     }
 }
 
-bool same_arguments(const Chart& a, const Chart& b) {
-    if (a.points.size() != b.points.size()) return false;
-    for (std::size_t i = 0; i < a.points.size(); ++i)
-        if (a.points[i].x != b.points[i].x) return false;
-    return true;
-}
-
 void table(std::ostream& out, const Family& f, const std::string& family, const std::vector<const Chart*>& curves) {
+    std::vector<double> xs;
+    for (const Chart* c : curves)
+        for (const auto& p : c->points) xs.push_back(p.x);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+
     out << "| " << f.x;
     for (const Chart* c : curves) out << " | " << f.y << ": " << curve_of(c->name, family);
     out << " |\n|---";
     for (std::size_t i = 0; i < curves.size(); ++i) out << "|---";
     out << "|\n";
-    for (std::size_t i = 0; i < curves.front()->points.size(); ++i) {
-        out << "| " << number(curves.front()->points[i].x);
-        for (const Chart* c : curves) out << " | " << number(c->points[i].y);
+    for (const double x : xs) {
+        out << "| " << number(x);
+        for (const Chart* c : curves) {
+            out << " |";
+            for (const auto& p : c->points)
+                if (p.x == x) out << " " << number(p.y);
+        }
         out << " |\n";
     }
     out << "\n";
@@ -160,8 +165,9 @@ std::string chapter() {
            "Every design chart the engine uses is a table of breakpoints (x, y). Between two breakpoints the "
            "value is linear in x; below the first and above the last breakpoint it is held at the end value. "
            "A chart of several curves is read on each curve at x first; the curves' values are then "
-           "interpolated linearly in the chart's second argument, and held at the outer curves. The tables "
-           "below are printed from the engine's own tables.\n\n";
+           "interpolated linearly in the chart's second argument, and held at the outer curves. A blank cell "
+           "means that the curve has no breakpoint there: it is read between its own breakpoints, or held at its "
+           "end value. The tables below are printed from the engine's own tables.\n\n";
     for (std::size_t i = 0; i < all.size();) {
         const std::string family = family_of(all[i]->name);
         std::size_t end = i;
@@ -171,14 +177,12 @@ std::string chapter() {
             if (known.prefix == family) f = known;
         out << "## " << f.heading << "\n\n";
         if (!f.note.empty()) out << f.note << "\n\n";
-        // Curves sharing their arguments go in one table; others get a table each.
-        for (std::size_t a = i; a < end;) {
-            std::vector<const Chart*> curves = {all[a]};
-            std::size_t b = a + 1;
-            while (b < end && same_arguments(*all[a], *all[b])) curves.push_back(all[b++]);
+        std::vector<const Chart*> curves(all.begin() + static_cast<std::ptrdiff_t>(i),
+                                         all.begin() + static_cast<std::ptrdiff_t>(end));
+        if (f.separate)
+            for (const Chart* c : curves) table(out, f, family, {c});
+        else
             table(out, f, family, curves);
-            a = b;
-        }
         i = end;
     }
     curve_shape_tables(out);
