@@ -114,7 +114,9 @@ std::string chapter() {
            "A chart of several curves is read on each curve at x first; the curves' values are then "
            "interpolated linearly in the chart's second argument, and held at the outer curves. A blank cell "
            "means that the curve has no breakpoint there: it is read between its own breakpoints, or held at its "
-           "end value. The tables below are printed from the engine's own tables.\n\n";
+           "end value. The tables below are printed from the engine's own tables, and the pictures are drawn "
+           "from the same tables by the program's own plot routine, each curve as the engine reads it (held "
+           "beyond its ends).\n\n";
     for (std::size_t i = 0; i < all.size();) {
         const std::string family = family_of(all[i]->name);
         std::size_t end = i;
