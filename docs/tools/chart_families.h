@@ -67,7 +67,7 @@ inline std::string family_of(const std::string& name) {
 }
 
 // File name (without ".png", in images/charts/) of the picture drawn of a
-// family, or empty when it has none (tables whose curves are in different
+// family (or of a load-transfer curve shape), or empty when it has none (tables whose curves are in different
 // units, such as ksf beside kPa, have no picture).
 inline std::string picture_of(const std::string& prefix) {
     static const std::vector<std::pair<std::string, std::string>> pictures = {
@@ -86,6 +86,10 @@ inline std::string picture_of(const std::string& prefix) {
         {"adhesion, case 1", "fhwa-adhesion-1"},
         {"adhesion, case 2", "fhwa-adhesion-2"},
         {"adhesion, case 3", "fhwa-adhesion-3"},
+        {"sand t-z curve, other methods", "tz-sand"},
+        {"clay t-z curve, other methods", "tz-clay"},
+        {"clay t-z curve, USACE", "tz-clay-usace"},
+        {"tip Q-w curve, other methods", "qw-tip"},
     };
     for (const auto& [family, file] : pictures)
         if (family == prefix) return file;

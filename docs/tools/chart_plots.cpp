@@ -5,6 +5,7 @@
 //   chart_plots FOLDER
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "charts.h"
 #include "drawing/PlotDrawing.h"
 #include "drawing/PlotGeometry.h"
+#include "load_transfer.h"
 #include "methods/fhwa_charts.h"
 #include "methods/usace_charts.h"
 #include "results/GraphPlot.h"
@@ -42,6 +44,41 @@ std::string curve_name(const std::string& name, const std::string& family) {
     std::string rest = name.substr(family.size());
     while (!rest.empty() && (rest[0] == ',' || rest[0] == ' ')) rest.erase(0, 1);
     return rest.empty() ? family : rest;
+}
+
+bool write_png(const QString& folder, const std::string& picture, tarne::TGraphPlot& graph) {
+    tarne::drawing::TPlotView view;
+    view.Range = tarne::drawing::ComputeRange(graph);
+    // A curve along the top edge would hide under the frame: one step of room above.
+    view.Range.Y.Max += tarne::drawing::RangeStep(view.Range.Y.Min, view.Range.Y.Max);
+    view.Surface = tarne::drawing::TSurface::Bitmap;
+    view.Legend = graph.ShowLegend;
+    QFile file(folder + "/" + QString::fromStdString(picture) + ".png");
+    if (file.open(QIODevice::WriteOnly) &&
+        tarne::drawing::WritePicture(file, "png", graph, view, QSize(720, 480)))
+        return true;
+    std::fprintf(stderr, "chart_plots: cannot write %s\n", qPrintable(file.fileName()));
+    return false;
+}
+
+// A load-transfer curve shape: its first row against its second.
+bool draw_shape(const QString& folder, const std::string& curve, const tarne::CurveShape& x,
+                const tarne::CurveShape& y) {
+    const auto caption = [](const char* name) { return std::string(std::strchr(name, ':') + 2); };
+    tarne::TGraphPlot graph;
+    graph.XOnTop = false;
+    graph.SetUnits(3);
+    graph.XCaption = caption(x.name);
+    graph.YCaption = caption(y.name);
+    graph.ShowLegend = false;
+    graph.SetLineCount(1);
+    graph.SetPointCount(static_cast<int>(x.values.size()));
+    for (int k = 0; k < graph.PointCount(); ++k) {
+        graph.Point(0, k).X = x.values[static_cast<std::size_t>(k)];
+        graph.Point(0, k).Y = y.values[static_cast<std::size_t>(k)];
+    }
+    graph.Line(0).Name = curve;
+    return write_png(folder, tarne::manual::picture_of(curve), graph);
 }
 
 bool draw_family(const QString& folder, const tarne::manual::Family& family, const std::vector<const Chart*>& curves) {
@@ -76,19 +113,7 @@ bool draw_family(const QString& folder, const tarne::manual::Family& family, con
         line.Name = curve_name(chart.name, family.prefix);
     }
     graph.ShowLegend = curves.size() > 1;
-
-    tarne::drawing::TPlotView view;
-    view.Range = tarne::drawing::ComputeRange(graph);
-    // A curve along the top edge would hide under the frame: one step of room above.
-    view.Range.Y.Max += tarne::drawing::RangeStep(view.Range.Y.Min, view.Range.Y.Max);
-    view.Surface = tarne::drawing::TSurface::Bitmap;
-    view.Legend = graph.ShowLegend;
-    QFile file(folder + "/" + QString::fromStdString(tarne::manual::picture_of(family.prefix)) + ".png");
-    if (file.open(QIODevice::WriteOnly) &&
-        tarne::drawing::WritePicture(file, "png", graph, view, QSize(720, 480)))
-        return true;
-    std::fprintf(stderr, "chart_plots: cannot write %s\n", qPrintable(file.fileName()));
-    return false;
+    return write_png(folder, tarne::manual::picture_of(family.prefix), graph);
 }
 
 }  // namespace
@@ -107,6 +132,15 @@ int main(int argc, char** argv) {
         for (const Chart* c : charts)
             if (tarne::manual::family_of(c->name) == family.prefix) curves.push_back(c);
         if (!curves.empty() && !draw_family(folder, family, curves)) return 1;
+    }
+    const auto shapes = tarne::curve_shapes();
+    for (std::size_t i = 0; i + 1 < shapes.size(); ++i) {
+        const std::string name = shapes[i].name;
+        const std::string curve = name.substr(0, name.find(':'));
+        if (tarne::manual::picture_of(curve).empty() || std::string(shapes[i + 1].name).rfind(curve + ":", 0) != 0)
+            continue;
+        if (!draw_shape(folder, curve, shapes[i], shapes[i + 1])) return 1;
+        ++i;
     }
     return 0;
 }

@@ -55,7 +55,10 @@ void curve_shape_tables(std::ostream& out) {
     for (std::size_t i = 0; i < shapes.size();) {
         const std::string name = shapes[i].name;
         const std::string curve = name.substr(0, name.find(':'));
-        out << "### " << char(std::toupper(curve[0])) << curve.substr(1) << "\n\n| point";
+        out << "### " << char(std::toupper(curve[0])) << curve.substr(1) << "\n\n";
+        if (const std::string picture = tarne::manual::picture_of(curve); !picture.empty())
+            out << "![" << curve << "](images/charts/" << picture << ".png)\n\n";
+        out << "| point";
         for (std::size_t p = 1; p <= shapes[i].values.size(); ++p) out << " | " << p;
         out << " |\n|---";
         for (std::size_t p = 0; p < shapes[i].values.size(); ++p) out << "|---";
