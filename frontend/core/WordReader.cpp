@@ -1,11 +1,13 @@
 #include "core/WordReader.h"
 
-#include <bit>
 #include <cerrno>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <sstream>
+#include <tuple>
+#include <utility>
 
 #include "core/NumberText.h"
 
@@ -14,118 +16,102 @@ namespace {
 
 constexpr const char* kIncomplete = "This file either invalid or incomplete.";
 
+// Blanks and control characters, which trimming removes.
+bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool IsSeparator(char c) { return c == ' ' || c == '\t'; }
+
+// Where the line starting at `start` ends and where the next one starts.
+// `loneCrsUntil` remembers where a run of CRs without an LF after it ends,
+// so that each CR of a long run is not looked at again for every line.
+std::pair<std::size_t, std::size_t> LineAt(std::string_view content, std::size_t start, std::size_t& loneCrsUntil) {
+    const std::size_t end = content.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) return {content.size(), content.size()};
+    std::size_t last = end;
+    if (content[end] == '\r' && end >= loneCrsUntil) {
+        const std::size_t after = content.find_first_not_of('\r', end);
+        if (after != std::string_view::npos && content[after] == '\n')
+            last = after;
+        else
+            loneCrsUntil = after == std::string_view::npos ? content.size() : after;
+    }
+    return {end, last + 1};
+}
+
+// The end of the word starting at `at`, and where the scan for the next
+// word starts: after the separators and any control characters.
+std::pair<std::size_t, std::size_t> WordAt(std::string_view content, std::size_t at, std::size_t end) {
+    std::size_t wordEnd = at;
+    while (wordEnd < end && !IsSeparator(content[wordEnd])) ++wordEnd;
+    std::size_t next = wordEnd;
+    while (next < end && IsBlankOrControl(content[next])) ++next;
+    return {wordEnd, next};
+}
 
 }  // namespace
 
 TWordReader::TWordReader(const std::filesystem::path& path) : Path_(path.string()) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw EInOutError("Cannot open file \"" + Path_ + "\": " + std::strerror(errno), Path_);
-    char chunk[65536];
-    while (file.read(chunk, sizeof chunk) || file.gcount() > 0)
-        Content_.append(chunk, static_cast<std::size_t>(file.gcount()));
+    std::ostringstream content;
+    content << file.rdbuf();
     if (file.bad()) throw EInOutError("Cannot read file \"" + Path_ + "\"", Path_);
-    Split();
+    Start(std::move(content).str());
 }
 
 TWordReader TWordReader::FromText(std::string_view content) {
     TWordReader reader;
-    reader.Content_ = std::string(content);
-    reader.Split();
+    reader.Start(std::string(content));
     return reader;
 }
 
-// Lines end at CR LF, LF or CR. Each line is trimmed of blanks and control
-// characters at both ends; its words are separated by blanks and tabs, and
-// whatever blanks and control characters follow a separator belong to no
-// word. One pass: most characters are above the blank and decide at once.
-void TWordReader::Split() {
-    const char* const text = Content_.data();
-    const std::size_t size = Content_.size();
-    const auto above = [text](std::size_t i) { return static_cast<unsigned char>(text[i]) > ' '; };
-    const auto endsLine = [text](std::size_t i) { return text[i] == '\r' || text[i] == '\n'; };
-    const auto separates = [text](std::size_t i) { return text[i] == ' ' || text[i] == '\t'; };
-    // Eight characters at a time where they allow it: fixed-column files are
-    // mostly runs of blanks and of word characters. On a little-endian load
-    // the first character is the lowest byte.
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-    const auto load = [text](std::size_t i) {
-        std::uint64_t eight = 0;
-        std::memcpy(&eight, text + i, 8);
-        return eight;
-    };
-    // Blanks and controls up to the next word or line end.
-    const auto skipBlanks = [&](std::size_t i) {
-        if constexpr (std::endian::native == std::endian::little) {
-            for (; i + 8 <= size; i += 8) {
-                const std::uint64_t notBlank = load(i) ^ (kOnes * ' ');
-                if (notBlank != 0) {
-                    i += static_cast<std::size_t>(std::countr_zero(notBlank)) / 8;
-                    break;
-                }
-            }
-        }
-        while (i < size && !above(i) && !endsLine(i)) ++i;
-        return i;
-    };
-    // Characters above the blank, up to the first that is not.
-    const auto skipAbove = [&](std::size_t i) {
-        if constexpr (std::endian::native == std::endian::little) {
-            for (; i + 8 <= size; i += 8) {
-                const std::uint64_t eight = load(i);
-                // The high bit of each byte below '!' or above 0x7f (exact for the lowest such byte).
-                const std::uint64_t low = (eight - kOnes * '!') & ~eight & kHighBits;
-                if (low != 0) {
-                    i += static_cast<std::size_t>(std::countr_zero(low)) / 8;
-                    break;
-                }
-            }
-        }
-        while (i < size && above(i)) ++i;
-        return i;
-    };
-    // Room for a word per eight characters and a line per 32, about twice
-    // the file's size, so that the tables rarely grow while filled.
-    Words_.reserve(size / 8 + 1);
-    Lines_.reserve(size / 32 + 1);
-    std::size_t i = 0;
+void TWordReader::Start(std::string content) {
+    Content_ = std::move(content);
+    LineCount_ = 0;
+    std::size_t start = 0;
+    std::size_t loneCrsUntil = 0;
     do {
-        const std::size_t start = i;
-        Line line{{start, 0}, Words_.size(), 0};
-        i = skipBlanks(i);  // leading blanks and controls
-        while (i < size && !endsLine(i)) {
-            const std::size_t word = i;
-            for (;;) {
-                i = skipAbove(i);
-                if (i == size || endsLine(i) || separates(i)) break;
-                ++i;  // a control character inside the word
-            }
-            Words_.push_back({word, i - word});
-            ++line.WordCount;
-            i = skipBlanks(i);  // the separator and what follows it
-            if (i == size || endsLine(i)) {
-                // The line's last word: controls at the line's end are trimmed off it.
-                Span& last = Words_.back();
-                while (!above(last.Begin + last.Length - 1)) --last.Length;
-            }
-        }
-        line.Text.Length = i - start;
-        Lines_.push_back(line);
-        if (i == size) break;
-        i += text[i] == '\r' && i + 1 < size && text[i + 1] == '\n' ? 2 : 1;
-    } while (i < size);
+        start = LineAt(Content_, start, loneCrsUntil).second;
+        ++LineCount_;
+    } while (start < Content_.size());
+    LoneCrsUntil_ = 0;
+    LineIndex_ = 0;
+    EnterLine(0);
 }
 
-std::size_t TWordReader::WordCount() const { return AtEnd() ? 0 : Lines_[LineIndex_].WordCount; }
+void TWordReader::EnterLine(std::size_t start) {
+    ItemIndex_ = 0;
+    LineStart_ = start;
+    std::tie(LineEnd_, NextLineStart_) = LineAt(Content_, start, LoneCrsUntil_);
+    std::size_t first = LineStart_;
+    while (first < LineEnd_ && IsBlankOrControl(Content_[first])) ++first;
+    WordsEnd_ = LineEnd_;
+    while (WordsEnd_ > first && IsBlankOrControl(Content_[WordsEnd_ - 1])) --WordsEnd_;
+    NextWordAt_ = first;
+    WordCount_ = 0;
+    for (std::size_t at = first; at < WordsEnd_; at = WordAt(Content_, at, WordsEnd_).second) ++WordCount_;
+}
+
+void TWordReader::NextLine() {
+    ++LineIndex_;
+    if (AtEnd()) {
+        ItemIndex_ = 0;
+        WordCount_ = 0;
+        return;
+    }
+    EnterLine(NextLineStart_);
+}
+
+std::size_t TWordReader::WordCount() const { return AtEnd() ? 0 : WordCount_; }
 
 std::string_view TWordReader::NextWord() {
     // A used-up line moves the reader on, past any lines without words.
-    while (!AtEnd() && ItemIndex_ == Lines_[LineIndex_].WordCount) {
-        ++LineIndex_;
-        ItemIndex_ = 0;
-    }
+    while (!AtEnd() && ItemIndex_ == WordCount_) NextLine();
     if (AtEnd()) throw EInOutError(kIncomplete, Path_);
-    return View(Words_[Lines_[LineIndex_].FirstWord + ItemIndex_++]);
+    const auto [wordEnd, next] = WordAt(Content_, NextWordAt_, WordsEnd_);
+    const std::string_view word(Content_.data() + NextWordAt_, wordEnd - NextWordAt_);
+    NextWordAt_ = next;
+    ++ItemIndex_;
+    return word;
 }
 
 EInOutError TWordReader::errorAtItem(std::string_view cause) const {
@@ -147,8 +133,9 @@ int TWordReader::ReadInteger() {
 
 std::string TWordReader::ReadLine() {
     if (AtEnd()) throw EInOutError(kIncomplete, Path_);
-    ItemIndex_ = 0;
-    return std::string(View(Lines_[LineIndex_++].Text));
+    std::string text = Content_.substr(LineStart_, LineEnd_ - LineStart_);
+    NextLine();
+    return text;
 }
 
 }  // namespace tarne
