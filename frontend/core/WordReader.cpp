@@ -17,6 +17,7 @@ namespace tarne {
 namespace {
 
 constexpr const char* kIncomplete = "This file either invalid or incomplete.";
+constexpr std::size_t kKeptWords = 64;  // places of a line's first words kept when it is entered
 
 // Blanks and control characters, which trimming removes.
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
@@ -146,9 +147,17 @@ void TWordReader::EnterLine(std::size_t start) {
     const std::size_t first = SkipBlanksAndControls(Content_, LineStart_, LineEnd_);
     WordsEnd_ = LineEnd_;
     while (WordsEnd_ > first && IsBlankOrControl(Content_[WordsEnd_ - 1])) --WordsEnd_;
+    FirstWords_.clear();
     NextWordAt_ = first;
     WordCount_ = 0;
-    for (std::size_t at = first; at < WordsEnd_; at = WordAt(Content_, at, WordsEnd_).second) ++WordCount_;
+    for (std::size_t at = first; at < WordsEnd_; ++WordCount_) {
+        const auto [wordEnd, next] = WordAt(Content_, at, WordsEnd_);
+        if (FirstWords_.size() < kKeptWords) {
+            FirstWords_.emplace_back(at, wordEnd);
+            NextWordAt_ = next;
+        }
+        at = next;
+    }
 }
 
 void TWordReader::NextLine() {
@@ -167,6 +176,10 @@ std::string_view TWordReader::NextWord() {
     // A used-up line moves the reader on, past any lines without words.
     while (!AtEnd() && ItemIndex_ == WordCount_) NextLine();
     if (AtEnd()) throw EInOutError(kIncomplete, Path_);
+    if (ItemIndex_ < FirstWords_.size()) {
+        const auto [begin, end] = FirstWords_[ItemIndex_++];
+        return std::string_view(Content_.data() + begin, end - begin);
+    }
     const auto [wordEnd, next] = WordAt(Content_, NextWordAt_, WordsEnd_);
     const std::string_view word(Content_.data() + NextWordAt_, wordEnd - NextWordAt_);
     NextWordAt_ = next;

@@ -56,6 +56,17 @@ TEST(WordReader, ControlCharactersAroundWords) {
     EXPECT_EQ(r.ReadLine(), " \f7 \v\t8\v 9\v \x01");
 }
 
+// A line of many words is read to its end, its last words as its first.
+TEST(WordReader, LongLineReadsEveryWord) {
+    std::string text;
+    for (int i = 1; i <= 300; ++i) text += std::to_string(i) + (i % 7 == 0 ? "\t " : " ");
+    auto r = TWordReader::FromText(text + "\r\n-5");
+    EXPECT_EQ(r.WordCount(), 300u);
+    for (int i = 1; i <= 300; ++i) ASSERT_EQ(r.ReadInteger(), i);
+    EXPECT_EQ(r.ReadInteger(), -5);
+    EXPECT_EQ(r.LineIndex(), 1u);
+}
+
 TEST(WordReader, LineEnds) {
     const std::pair<const char*, std::size_t> cases[] = {
         {"", 1}, {"\n", 1}, {"a", 1}, {"a\n", 1}, {"a\r\n", 1}, {"a\r", 1}, {"a\n\n", 2}, {"a\rb\nc\r\nd", 4},
