@@ -28,6 +28,9 @@
 #include "results/GraphPlot.h"
 #include "widgets/TableWindow.h"
 
+// The icons live in this static library; its resources are registered by hand.
+static void InitIconResources() { Q_INIT_RESOURCE(icons); }
+
 namespace tarne {
 namespace {
 
@@ -67,6 +70,7 @@ TMainForm::TMainForm(TUserDialogs* dialogs, TExternalPrograms* programs, QWidget
       Programs_(programs ? programs : OwnPrograms_.get()),
       ProgramFolder_(QCoreApplication::applicationDirPath()),
       MdiArea_(new QMdiArea(this)) {
+    InitIconResources();
     setObjectName(QStringLiteral("MainForm"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tarne.svg")));
     setAcceptDrops(true);
