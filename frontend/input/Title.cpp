@@ -24,11 +24,15 @@ TdlgTitle::TdlgTitle(ProjectDocument& document, QWidget* parent)
     EdtJobNumber_->setObjectName(QStringLiteral("EdtJobNumber"));
     EdtTitle_->setMaxLength(kTitleLength);
     // Room for a whole title of average characters.
-    EdtTitle_->setMinimumWidth(QFontMetrics(EdtTitle_->font()).averageCharWidth() * 66);
+    const QFontMetrics metrics(EdtTitle_->font());
+    EdtTitle_->setMinimumWidth(metrics.averageCharWidth() * kTitleLength + 2 * metrics.height());
 
     auto* titleLabel = new QLabel(QStringLiteral("Enter line of text for project description:"), this);
     titleLabel->setBuddy(EdtTitle_);
 
+    const int shortWidth = metrics.averageCharWidth() * 40;
+    EdtDesigner_->setMaximumWidth(shortWidth);
+    EdtJobNumber_->setMaximumWidth(shortWidth);
     auto* people = new QFormLayout;
     people->addRow(QStringLiteral("Name of the Designer : "), EdtDesigner_);
     people->addRow(QStringLiteral("Job Number : "), EdtJobNumber_);
