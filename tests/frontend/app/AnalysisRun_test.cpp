@@ -24,6 +24,12 @@ QString CopyExample(const QTemporaryDir& folder, const char* stem) {
     return folder.filePath(QLatin1String(stem) + QLatin1String(".tq7d"));
 }
 
+// Whether the engine library is loaded into this process now.
+bool LibraryMapped() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(kEngineLibrary);
+}
+
 }  // namespace
 
 class AnalysisRunTest : public QObject {
@@ -112,6 +118,7 @@ private slots:
         TEngineRun run;
         QCOMPARE(run.run(data, QCoreApplication::applicationDirPath(),
                          [&](bool on) {
+                             QVERIFY(LibraryMapped());
                              busy << (on ? QStringLiteral("on ") + QDir::currentPath() : QStringLiteral("off"));
                          }),
                  TEngineRun::Outcome::Completed);
@@ -124,8 +131,11 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("names.dat")));
         const QString runFolder = busy[0].mid(3);
         QVERIFY(!QDir(runFolder).exists());
-        // A second run loads the library afresh.
+        // The library is gone after the run, so the next run starts from the
+        // engine's initial state.
+        QVERIFY(!LibraryMapped());
         QCOMPARE(run.run(data, QCoreApplication::applicationDirPath()), TEngineRun::Outcome::Completed);
+        QVERIFY(!LibraryMapped());
     }
 
     void missingLibrary() {

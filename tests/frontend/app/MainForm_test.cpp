@@ -258,6 +258,19 @@ private slots:
         QCOMPARE(QSettings(QStringLiteral("Velmor"), QStringLiteral("TARNE")).value(QStringLiteral("2015.7.6/File1")).toString(), a);
     }
 
+    // Dropped files: the first one opens by its extension from its own
+    // folder; other extensions are ignored.
+    void droppedFiles() {
+        const QString data = Copy("concrete_pile_si");
+        const QString text = Work->filePath(QStringLiteral("notes.txt"));
+        QFile::copy(data, text);
+        Form->openDroppedFiles({text, data});
+        QCOMPARE(Form->document().project().Units, 1);
+        Form->openDroppedFiles({data, text});
+        QCOMPARE(Form->document().project().Units, 2);
+        QCOMPARE(QDir::currentPath(), QDir(Work->path()).canonicalPath());
+    }
+
     void loadFailureLeavesUsableProject() {
         const QString path = Work->filePath(QStringLiteral("broken.tq7d"));
         QFile file(path);
