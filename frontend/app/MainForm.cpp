@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProcess>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -533,6 +534,10 @@ void TMainForm::refreshInputWindows() {
         if (InputWindow* input = InputOf(window)) input->loadFromProject();
 }
 
+void TMainForm::refreshInputWindow(InputWindowKind kind) {
+    if (InputWindow* input = inputWindow(kind)) input->loadFromProject();
+}
+
 void TMainForm::notInThisBuild(const QString& what) {
     statusBar()->showMessage(QStringLiteral("%1 is not part of this build.").arg(what), 5000);
 }
@@ -576,7 +581,9 @@ void TMainForm::showPlot(TGraphPlot& graph) {
         notInThisBuild(QStringLiteral("The plot window"));
         return;
     }
-    PlotWindows_[&graph] = addChild(PlotFactory_(Document_, graph, nullptr));
+    QMdiSubWindow* window = addChild(PlotFactory_(Document_, graph, nullptr));
+    PlotWindows_[&graph] = window;
+    window->showMaximized();  // a graph gets the whole area
 }
 
 QMdiSubWindow* TMainForm::plotWindow(const TGraphPlot& graph) const {
@@ -822,8 +829,8 @@ void TMainForm::CheckForUpdates() {
     QString server = Config_.UpdateUrl.trimmed();
     if (server.isEmpty()) {
         Dialogs_->information(this, QStringLiteral("No update address is configured.\r"
-                                                   "Set \"Update URL\" in the configuration file %1 to check for updates.")
-                                        .arg(QStringLiteral("Velmor/TARNE.conf")));
+                                                   "Set \"Update URL\" in the group [2015.7.6] of %1 to check for updates.")
+                                        .arg(QSettings(QStringLiteral("Velmor"), QStringLiteral("TARNE")).fileName()));
         return;
     }
     if (!server.endsWith(QLatin1Char('/'))) server += QLatin1Char('/');

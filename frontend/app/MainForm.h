@@ -162,7 +162,10 @@ public:
     //   tableWindowRequested(tarne::TGridTable&)  -> showTable
     //   plotRequested(tarne::TGraphPlot&)         -> showPlot
     //   shapeChanged()                            -> SyncShapeCommands
-    //   textFileEditRequested(QString)            -> editTextFile
+    //   editFileRequested(QString)                -> editTextFile
+    //   wordProcessorChanged(QString)             -> SetWordProcessor
+    //   methodsSaved()                            -> the pile-material window reads the project again
+    // A window with setWordProcessor(QString) is given the editor command.
     template <class Window>
     void connectWindowRequests(Window* window) {
         if constexpr (requires { &Window::tableWindowRequested; })
@@ -171,8 +174,15 @@ public:
             connect(window, &Window::plotRequested, this, &TMainForm::showPlot);
         if constexpr (requires { &Window::shapeChanged; })
             connect(window, &Window::shapeChanged, this, &TMainForm::SyncShapeCommands);
-        if constexpr (requires { &Window::textFileEditRequested; })
-            connect(window, &Window::textFileEditRequested, this, &TMainForm::editTextFile);
+        if constexpr (requires { &Window::editFileRequested; })
+            connect(window, &Window::editFileRequested, this, &TMainForm::editTextFile);
+        if constexpr (requires { &Window::wordProcessorChanged; })
+            connect(window, &Window::wordProcessorChanged, this, &TMainForm::SetWordProcessor);
+        if constexpr (requires { &Window::methodsSaved; })
+            connect(window, &Window::methodsSaved, this,
+                    [this] { refreshInputWindow(InputWindowKind::PileMaterial); });
+        if constexpr (requires(Window& w) { w.setWordProcessor(QString()); })
+            window->setWordProcessor(WordProcessor());
     }
     // Plot windows: one factory for every graph.
     using PlotWindowFactory = std::function<QWidget*(ProjectDocument&, TGraphPlot&, QWidget* parent)>;
@@ -219,6 +229,7 @@ private:
     QMdiSubWindow* addChild(QWidget* widget);
     void subWindowActivated(QMdiSubWindow* window);
     void refreshInputWindows();
+    void refreshInputWindow(InputWindowKind kind);
     void notInThisBuild(const QString& what);
 
     ProjectDocument Document_;

@@ -42,9 +42,14 @@ public:
     int Saves = 0;
     bool Refuse = false;
 
+    void setWordProcessor(const QString& command) { Editor = command; }
+    QString Editor;
+
 signals:
     void tableWindowRequested(tarne::TGridTable& table);
     void shapeChanged();
+    void editFileRequested(const QString& path);
+    void wordProcessorChanged(const QString& command);
 };
 
 namespace {
@@ -399,6 +404,11 @@ private slots:
         emit fake->shapeChanged();
         QVERIFY(!Act("DataCircularItem")->isEnabled());
 
+        QCOMPARE(fake->Editor, Form->WordProcessor());
+        emit fake->wordProcessorChanged(QStringLiteral("other-editor"));
+        emit fake->editFileRequested(QStringLiteral("/w/qc.txt"));
+        QCOMPARE(Programs->Started, (QList<QStringList>{{"other-editor", "/w/qc.txt"}}));
+
         // A unit switch refreshes the open input windows.
         const int loads = fake->Loads;
         Act("SIItem")->trigger();
@@ -469,6 +479,20 @@ private slots:
         Open("GraphicsMenu");
         QVERIFY(!Act("GraphTipItem")->isEnabled() && !Act("GraphQwItem")->isEnabled());
         QVERIFY(Act("GraphLoadItem")->isEnabled());
+
+        // The Graphics commands and result buttons open one plot window per
+        // graph, brought forward afterwards.
+        QList<TGraphPlot*> plotted;
+        Form->setPlotWindowFactory([&](ProjectDocument&, TGraphPlot& graph, QWidget* parent) {
+            plotted << &graph;
+            return new QWidget(parent);
+        });
+        Act("GraphTotalItem")->trigger();
+        Act("TotalButton")->trigger();
+        Act("SettlementButton")->trigger();
+        QCOMPARE(plotted, (QList<TGraphPlot*>{&Form->document().graphs().pltTotal, &Form->document().graphs().pltAxial}));
+        QCOMPARE(Children(), 2);
+        QVERIFY(Form->plotWindow(Form->document().graphs().pltTotal)->isMaximized());
 
         // Reopening the project reads its results back.
         Form->document().setModified(false);
