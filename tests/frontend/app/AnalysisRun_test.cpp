@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <clocale>
 
 #include "document/ProjectDocument.h"
 #include "project/ProgramData.h"
@@ -136,6 +137,33 @@ private slots:
         QVERIFY(!LibraryMapped());
         QCOMPARE(run.run(data, QCoreApplication::applicationDirPath()), TEngineRun::Outcome::Completed);
         QVERIFY(!LibraryMapped());
+    }
+
+    // The engine runs inside the desktop program, whose locale is the
+    // user's: a comma-decimal locale changes no number it writes.
+    void commaLocaleChangesNothing() {
+        QTemporaryDir folder;
+        const QString data = CopyExample(folder, "concrete_pile_si");
+        const auto runIn = [&](const char* locale) {
+            const std::string previous = std::setlocale(LC_ALL, nullptr);
+            if (!std::setlocale(LC_ALL, locale)) return QByteArray();
+            TEngineRun().run(data, QCoreApplication::applicationDirPath());
+            std::setlocale(LC_ALL, previous.c_str());
+            QByteArray all;
+            for (const char* extension : {".tq7p", ".tq7o"}) {
+                QFile file(folder.filePath(QStringLiteral("concrete_pile_si") + QLatin1String(extension)));
+                if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+                for (const QByteArray& line : file.readAll().split('\n'))
+                    if (!line.contains("Date:")) all += line + '\n';
+                file.remove();
+            }
+            return all;
+        };
+        const QByteArray classic = runIn("C");
+        const QByteArray comma = runIn("de_DE.UTF-8");
+        if (comma.isEmpty()) QSKIP("no de_DE.UTF-8 locale on this machine");
+        QVERIFY(classic.contains("2965.9"));
+        QVERIFY(classic == comma);
     }
 
     void missingLibrary() {
