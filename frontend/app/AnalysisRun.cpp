@@ -19,7 +19,8 @@ constexpr long double kDegree = 0.01745L;  // radians per degree, as the checks 
 // Methods by their code in the project's method switches.
 constexpr int kFhwa = 1, kIcp = 7, kFugro = 8, kUwa = 9;
 
-const char* const kClayMethodNames[][2] = {{"7", "ICP/MTD"}, {"8", "Fugro"}, {"9", "UWA"}};
+// The cone-based clay methods as their message names them, by code from kIcp.
+const char* const kClayMethodNames[] = {"ICP/MTD", "Fugro", "UWA"};
 
 QString TaperMessage(const TProgramData& p) {
     if (!p.MethodSwitch[kFhwa] || p.TaperAngle <= 0) return {};
@@ -47,7 +48,7 @@ QString LayerMessage(const TProgramData& p) {
                 return QStringLiteral("Remolded Shear Strength for layer %1 should be greater than zero \r"
                                       "while using %2 Method.\rPlease check input data (Soils/Clay Window)")
                     .arg(number)
-                    .arg(QString::fromLatin1(kClayMethodNames[method - kIcp][1]));
+                    .arg(QString::fromLatin1(kClayMethodNames[method - kIcp]));
             }
         }
         if (layers.Cell(LayerColumn::EndFactor, row).AsFloat() <= 0)

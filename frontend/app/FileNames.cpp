@@ -13,10 +13,14 @@ QString DisplayName(const QString& path) {
     return name;
 }
 
-QString WithExtension(const QString& path, const QString& extension) {
+QString ExtensionOf(const QString& path) {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return (dot > slash ? path.left(dot) : path) + extension;
+    return dot > slash ? path.mid(dot) : QString();
+}
+
+QString WithExtension(const QString& path, const QString& extension) {
+    return path.left(path.size() - ExtensionOf(path).size()) + extension;
 }
 
 QString RecentCaption(int index, const QString& path, const QString& currentFolder) {

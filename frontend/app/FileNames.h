@@ -15,6 +15,10 @@ inline constexpr const char* kReleaseDate = "01/06/15";  // month/day/year after
 // shows as "Pile1.tq7d".
 QString DisplayName(const QString& path);
 
+// The extension of the file name in `path`, from its last "." on (with the
+// dot), or empty when the name has no ".".
+QString ExtensionOf(const QString& path);
+
 // `path` with its extension (from the last "." of the file name) replaced by
 // `extension` (with its dot), or with `extension` appended when it has none.
 QString WithExtension(const QString& path, const QString& extension);

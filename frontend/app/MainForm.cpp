@@ -41,13 +41,6 @@ const QStringList kSaveFilters{QStringLiteral("TARNE 2015(*.tq7d)"), QStringLite
 
 QString Lower(const QString& text) { return text.toLower(); }
 
-// The extension of a path's file name, from its last "." on, or empty.
-QString ExtensionOf(const QString& path) {
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return dot > slash ? path.mid(dot) : QString();
-}
-
 // The data-file format of a recent or dropped file by its extension: 1
 // ".tq7d", 2 ".tq6d", 0 for any other.
 int RecentFormatOf(const QString& path) {
@@ -458,10 +451,10 @@ bool TMainForm::resultsAvailable() const {
     return ResultsLoaded_ && QFileInfo::exists(siblingFile(QStringLiteral(".tq7p")));
 }
 
-bool TMainForm::graphCommandEnabled(const TGraphPlot& graph) const {
+bool TMainForm::graphCommandEnabled(const TGraphPlot& graph) {
     if (!resultsAvailable()) return false;
-    const TResultGraphs& g = const_cast<ProjectDocument&>(Document_).graphs();
-    const TProgramData& project = const_cast<ProjectDocument&>(Document_).project();
+    const TResultGraphs& g = Document_.graphs();
+    const TProgramData& project = Document_.project();
     if (&graph == &g.PltExtraTZ && project.ExtraTzCurves == 0) return false;
     if ((&graph == &g.pltTip || &graph == &g.PltQw) && project.LoadingType > 0) return false;
     return true;

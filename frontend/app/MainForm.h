@@ -121,7 +121,7 @@ public:
     // its plot data file exists.
     bool resultsAvailable() const;
     // Whether the Graphics command of `graph` is enabled now.
-    bool graphCommandEnabled(const TGraphPlot& graph) const;
+    bool graphCommandEnabled(const TGraphPlot& graph);
 
     // --- The run --------------------------------------------------------
     void RunAnalysis();

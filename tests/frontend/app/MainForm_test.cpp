@@ -479,6 +479,10 @@ private slots:
         Open("GraphicsMenu");
         QVERIFY(!Act("GraphTipItem")->isEnabled() && !Act("GraphQwItem")->isEnabled());
         QVERIFY(Act("GraphLoadItem")->isEnabled());
+        // The same rule as the export asks it, graph by graph.
+        TResultGraphs& graphs = Form->document().graphs();
+        QVERIFY(!Form->graphCommandEnabled(graphs.pltTip) && !Form->graphCommandEnabled(graphs.PltExtraTZ));
+        QVERIFY(Form->graphCommandEnabled(graphs.pltLoad));
 
         // The Graphics commands and result buttons open one plot window per
         // graph, brought forward afterwards.
