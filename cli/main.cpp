@@ -25,6 +25,10 @@
 #include "results/PlotFileReader.h"
 #endif
 
+#ifdef TARNE_WITH_EXPORT
+#include "export_command.h"
+#endif
+
 namespace {
 
 const char* const kUsage =
@@ -32,6 +36,9 @@ const char* const kUsage =
     "       tarne run [-j N] PROJECT.tq7d PROJECT.tq7d ...\n"
 #ifdef TARNE_WITH_CONVERT
     "       tarne convert IN OUT.tq7d\n"
+#endif
+#ifdef TARNE_WITH_EXPORT
+    "       tarne export PROJECT.tq7d [--out FILE.xlsx] [--graphs LIST] [--no-run]\n"
 #endif
     "       tarne --help\n"
     "\n"
@@ -63,6 +70,16 @@ const char* const kUsage =
     "                     there is one, and saves it as OUT.tq7d in the current\n"
     "                     format with OUT.cpt beside it. Exits 1 when IN does not\n"
     "                     load or OUT cannot be written.\n"
+#endif
+#ifdef TARNE_WITH_EXPORT
+    "  export PROJECT.tq7d\n"
+    "                     runs the analysis (--no-run: reads the plot data already\n"
+    "                     beside the data file) and writes the result graphs to a\n"
+    "                     spreadsheet workbook, PROJECT.xlsx or --out FILE.xlsx: an\n"
+    "                     index sheet \"Legend\", then per graph a data sheet and a\n"
+    "                     chart sheet. --graphs 1,4,7 chooses graphs by their place\n"
+    "                     in the export list (1 unit skin friction ... 10 Q-w curve);\n"
+    "                     by default every graph that holds results.\n"
 #endif
     ;
 
@@ -273,6 +290,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc >= 2 && std::strcmp(argv[1], "run") == 0) return run_command(argc, argv);
+#ifdef TARNE_WITH_EXPORT
+    if (argc >= 2 && std::strcmp(argv[1], "export") == 0) return tarne::cli::export_command(argc, argv);
+#endif
 #ifdef TARNE_WITH_CONVERT
     if (argc == 4 && std::strcmp(argv[1], "convert") == 0) return convert_command(argv[2], argv[3]);
 #endif

@@ -1,0 +1,53 @@
+#include "results_loader.h"
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "core/InOutError.h"
+#include "results/PlotFileReader.h"
+#include "run.h"
+#include "state.h"
+
+namespace tarne::cli {
+namespace {
+
+// The front end's messages break lines with "\r".
+std::string one_line(std::string text) {
+    for (std::size_t at; (at = text.find('\r')) != std::string::npos;) text.replace(at, 1, ": ");
+    return text;
+}
+
+}  // namespace
+
+std::string load_results(const std::string& data_path, bool run, TProgramData& project, TResultGraphs& graphs) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path data = fs::absolute(data_path, ec);
+    if (ec || !fs::is_regular_file(data, ec)) return "cannot open the data file \"" + data_path + "\"";
+    const RunFiles files = files_beside(data.string());
+    if (run) {
+        if (!fs::is_regular_file(files.cpt_path, ec)) return "cannot open the CPT file \"" + files.cpt_path + "\"";
+        auto state = std::make_unique<AnalysisState>();
+        std::ostringstream engine_console;
+        std::istringstream no_answers;
+        Console console{&engine_console, &no_answers};
+        const RunResult result = run_analysis(*state, files, console);
+        if (result.status != 0) return result.message + " (report: " + files.report_path + ")";
+    } else if (!fs::is_regular_file(files.plot_path, ec)) {
+        return "no plot data \"" + files.plot_path + "\": run the analysis first";
+    }
+    try {
+        project.LoadFromFile(files.input_path, kCurrentFormat);
+    } catch (const EInOutError& e) {
+        return "cannot read the project: " + one_line(e.what());
+    }
+    std::string failure;
+    const auto tell = [&](const std::string& message, const std::string& cause) {
+        failure = message + " (plot data \"" + files.plot_path + "\": " + one_line(cause) + ")";
+    };
+    if (!ReadPlotData(files.plot_path, graphs, project, tell)) return failure;
+    return {};
+}
+
+}  // namespace tarne::cli
