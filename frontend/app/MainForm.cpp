@@ -27,6 +27,7 @@
 #include "core/InOutError.h"
 #include "project/ProgramData.h"
 #include "results/GraphPlot.h"
+#include "widgets/DlgExport.h"
 #include "widgets/TableWindow.h"
 
 // The icons live in this static library; its resources are registered by hand.
@@ -605,6 +606,7 @@ void TMainForm::showModalDialog(ModalDialogKind kind) {
         if (factory != ModalFactories_.end() && factory->second) dialog = factory->second(*this);
     }
     if (dialog) {
+        if (auto* workbook = qobject_cast<TDlgExport*>(dialog.data())) workbook->SetDataFileName(Document_.fileName());
         dialog->exec();
         return;
     }

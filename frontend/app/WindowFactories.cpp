@@ -2,7 +2,11 @@
 // input window kind, plot window and modal dialog. A kind without a factory
 // tells the user that the window is not part of this build.
 #include "app/MainForm.h"
+#include "input/InputMotion.h"
+#include "input/SideView.h"
 #include "input/Title.h"
+#include "results/ResultGraphs.h"
+#include "widgets/DlgExport.h"
 
 namespace tarne {
 
@@ -13,14 +17,24 @@ void TMainForm::registerWindowFactories() {
     // setInputWindowFactory(InputWindowKind::CircularSection, &TMainForm::createInputWindow<TfrmShaftpeneta>);
     // setInputWindowFactory(InputWindowKind::NoncircularSection, &TMainForm::createInputWindow<TfrmNCsection>);
     // setInputWindowFactory(InputWindowKind::SoilLayers, &TMainForm::createInputWindow<TDlgSoilLayers>);
-    // setInputWindowFactory(InputWindowKind::CptData, &TMainForm::createInputWindow<TDlgInputMotion>);
+    setInputWindowFactory(InputWindowKind::CptData, &TMainForm::createInputWindow<TDlgInputMotion>);
     // setInputWindowFactory(InputWindowKind::TzPrintDepths, &TMainForm::createInputWindow<TDlgTZPrint>);
     // setInputWindowFactory(InputWindowKind::ControlOptions, &TMainForm::createInputWindow<TDlgOptions>);
-    // setInputWindowFactory(InputWindowKind::ElevationView, &TMainForm::createInputWindow<TDlgSideView>);
+    setInputWindowFactory(InputWindowKind::ElevationView, &TMainForm::createInputWindow<TDlgSideView>);
     //
     // setPlotWindowFactory([](ProjectDocument& d, TGraphPlot& g, QWidget* p) { return new TPlotForm(d, g, p); });
     // setModalDialogFactory(ModalDialogKind::About, [](TMainForm& f) { return new TAboutBox(&f); });
-    // setModalDialogFactory(ModalDialogKind::Export, [](TMainForm& f) { return new TDlgExport(f, &f); });
+    setModalDialogFactory(ModalDialogKind::Export, [](TMainForm& form) {
+        auto* dialog = new TDlgExport(&form);
+        // The ten result graphs, each offered when its Graphics command is.
+        dialog->SetItemProvider([&form] {
+            std::vector<TExportItem> items;
+            for (TGraphPlot* graph : form.document().graphs().Results())
+                items.push_back({graph, form.graphCommandEnabled(*graph)});
+            return items;
+        });
+        return dialog;
+    });
 }
 
 }  // namespace tarne

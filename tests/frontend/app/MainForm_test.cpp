@@ -13,12 +13,15 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QListWidget>
+#include <QTimer>
 #include <QToolBar>
 
 #include "ScriptedDialogs.h"
 #include "app/FileNames.h"
 #include "input/Title.h"
 #include "widgets/DataEdit.h"
+#include "widgets/DlgExport.h"
 
 using namespace tarne;
 using tarne::test::RecordedPrograms;
@@ -418,6 +421,20 @@ private slots:
         QVERIFY(Act("SIItem")->isChecked() && !Act("EnglishItem")->isChecked());
     }
 
+    // The elevation view comes up with the program; its commands bring that
+    // one forward.
+    void elevationViewAtStart() {
+        Form->FormShow({});
+        QVERIFY(Form->inputWindow(InputWindowKind::ElevationView));
+        QCOMPARE(Children(), 1);
+        Act("CompViewProfileItem")->trigger();
+        Act("ViewProfileButton")->trigger();
+        QCOMPARE(Children(), 1);
+        Act("DataCptItem")->trigger();
+        QVERIFY(Form->inputWindow(InputWindowKind::CptData));
+        QCOMPARE(Children(), 2);
+    }
+
     void shapeCommands() {
         FakeWindow* circular = static_cast<FakeWindow*>(Form->openInputWindow(InputWindowKind::CircularSection));
         QVERIFY(circular);
@@ -497,6 +514,20 @@ private slots:
         QCOMPARE(plotted, (QList<TGraphPlot*>{&Form->document().graphs().pltTotal, &Form->document().graphs().pltAxial}));
         QCOMPARE(Children(), 2);
         QVERIFY(Form->plotWindow(Form->document().graphs().pltTotal)->isMaximized());
+
+        // The export offers the graphs whose commands are on.
+        QStringList offered;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<TDlgExport*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            for (int i = 0; i < dialog->CheckListBoxPlots()->count(); ++i)
+                if (dialog->CheckListBoxPlots()->item(i)->flags() & Qt::ItemIsEnabled)
+                    offered << dialog->CheckListBoxPlots()->item(i)->text();
+            dialog->reject();
+        });
+        Act("GraphExportItem")->trigger();
+        QCOMPARE(offered.size(), 7);  // in tension, without extra t-z depths
+        QVERIFY(!offered.contains(QStringLiteral("Tip Resistance vs Depth")));
 
         // Reopening the project reads its results back.
         Form->document().setModified(false);
