@@ -499,12 +499,16 @@ void TMainForm::CloseAllChildren() {
 // Child windows
 
 QMdiSubWindow* TMainForm::addChild(QWidget* widget) {
+    // A window that chose its own size keeps it inside the frame.
+    const bool sized = widget->testAttribute(Qt::WA_Resized);
+    const QSize wanted = widget->size();
     QMdiSubWindow* window = MdiArea_->addSubWindow(widget);
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (window->windowIcon().isNull()) window->setWindowIcon(windowIcon());
     // A window that closes itself (its own "Close" button) takes its frame along.
     connect(widget, &QObject::destroyed, window, &QObject::deleteLater);
     window->show();
+    if (sized && !window->isMaximized()) window->resize(window->size() - widget->size() + wanted);
     MdiArea_->setActiveSubWindow(window);
     return window;
 }
