@@ -663,7 +663,16 @@ void TMainForm::FileNewClick() {
 void TMainForm::FileOpenClick() {
     if (QuerySaveChanges()) {
         const TUserDialogs::FileChoice choice = Dialogs_->openFile(this, QStringLiteral("Open"), kOpenFilters);
-        if (!choice.path.isEmpty()) OpenFileName(choice.path, choice.filterIndex);
+        if (!choice.path.isEmpty()) {
+            // Through "All Files" a file is read in the format its extension
+            // names; the oldest format stays the guess for any other.
+            int format = choice.filterIndex;
+            if (format < kCurrentFormat || format > kOldestFormat) {
+                format = DataFormatOf(choice.path.toStdString());
+                if (format == 0) format = kOldestFormat;
+            }
+            OpenFileName(choice.path, format);
+        }
     }
     UpdateRegistry();
     SyncShapeCommands();

@@ -260,10 +260,16 @@ private slots:
         QCOMPARE(Form->document().project().Units, 1);
         QCOMPARE(Form->configuration().RecentFiles[0], a);
         QCOMPARE(Form->configuration().RecentFiles[1], b);
+        // Through "All Files" a project is read in the format of its extension.
+        Dialogs->OpenChoices << TUserDialogs::FileChoice{b, 4};
+        Form->FileOpenClick();
+        QCOMPARE(Form->document().project().Units, 2);
+        QVERIFY(Dialogs->Informations.isEmpty());
+        QCOMPARE(Form->document().tables().D.RowCount(), 3);
         // A cancelled Open changes nothing but writes the configuration.
         stored.clear();
         Form->FileOpenClick();
-        QCOMPARE(QSettings(QStringLiteral("Velmor"), QStringLiteral("TARNE")).value(QStringLiteral("2015.7.6/File1")).toString(), a);
+        QCOMPARE(QSettings(QStringLiteral("Velmor"), QStringLiteral("TARNE")).value(QStringLiteral("2015.7.6/File1")).toString(), b);
     }
 
     // Dropped files: the first one opens by its extension from its own
