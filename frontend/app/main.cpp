@@ -16,6 +16,7 @@ int main(int argc, char* argv[]) {
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     form.FormShow(arguments);
+    form.resize(1200, 800);  // the size it returns to from maximised
     form.showMaximized();
     return QApplication::exec();
 }
