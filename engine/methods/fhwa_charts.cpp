@@ -14,12 +14,7 @@ constexpr bool increasing(const Breakpoint (&p)[N]) {
     return N > 0;
 }
 
-// One curve of a chart of several: the value of the chart's second argument
-// it is drawn for.
-struct Curve {
-    double at;
-    const Chart* chart;
-};
+using Curve = ChartCurve;
 
 // Linear between neighbouring curves in `parameter`, held at the outer
 // curves: the curves' values at x form a chart of their own in `parameter`.
@@ -291,5 +286,14 @@ double tip_limit_chart(double phi) { return evaluate(kTipLimitChart, phi); }
 double adhesion_case_1(double su, double ratio) { return across_curves(kAdhesionCase1Curves, ratio, su); }
 double adhesion_case_2(double su, double ratio) { return across_curves(kAdhesionCase2Curves, ratio, su); }
 double adhesion_case_3(double su, double ratio) { return across_curves(kAdhesionCase3Curves, ratio, su); }
+
+std::span<const ChartCurve> adhesion_curves(int case_number) {
+    switch (case_number) {
+        case 1: return kAdhesionCase1Curves;
+        case 2: return kAdhesionCase2Curves;
+        case 3: return kAdhesionCase3Curves;
+        default: return {};
+    }
+}
 
 }  // namespace tarne

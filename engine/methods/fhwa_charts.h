@@ -8,7 +8,18 @@
 // second argument and holds its outer curves beyond them.
 #pragma once
 
+#include <span>
+
+#include "charts.h"
+
 namespace tarne {
+
+// One curve of a chart of several: the value of the chart's second argument
+// it is drawn for, and its breakpoints.
+struct ChartCurve {
+    double at;
+    const Chart* chart;
+};
 
 // Ratio delta/phi of pile type 1..7 against the displaced volume (ft3/ft).
 double delta_ratio_chart(double volume_ft3_per_ft, int pile_type);
@@ -42,5 +53,10 @@ double tip_limit_chart(double phi);
 double adhesion_case_1(double su_ksf, double penetration_ratio);
 double adhesion_case_2(double su_ksf, double penetration_ratio);
 double adhesion_case_3(double su_ksf, double penetration_ratio);
+
+// The curves of the adhesion chart of case 1..3 (outside that range, none),
+// each for one penetration ratio, in increasing order: what adhesion_case_N
+// interpolates between, for drawing the chart.
+std::span<const ChartCurve> adhesion_curves(int case_number);
 
 }  // namespace tarne

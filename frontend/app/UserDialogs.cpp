@@ -6,13 +6,12 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "core/InOutError.h"
+
 namespace tarne {
 
 QString MessageText(const QString& text) {
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
+    return QString::fromStdString(shownMessage(text.toStdString(), MessageStyle::Box));
 }
 
 TUserDialogs::Answer TStandardDialogs::askYesNoCancel(QWidget* parent, const QString& text) {

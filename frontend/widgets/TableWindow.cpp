@@ -2,37 +2,25 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPainter>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/InOutError.h"
+#include "widgets/CellDelegates.h"
 #include "widgets/GridTableModel.h"
 
 namespace tarne {
 namespace {
-
-QHash<const TGridTable*, TTableForm*>& OpenForms() {
-    static QHash<const TGridTable*, TTableForm*> forms;
-    return forms;
-}
-
-TTableForm::MessageHandler& Handler() {
-    static TTableForm::MessageHandler handler;
-    return handler;
-}
 
 constexpr int kMostShownRows = 10;
 
@@ -84,15 +72,27 @@ public:
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
         const bool started = QTableView::edit(index, trigger, event);
-        if (started && state() == EditingState) Editing_ = index;
+        if (started && state() == EditingState) {
+            Editing_ = index;
+            // Installed after the delegate, so it hears Enter first.
+            if (QWidget* editor = indexWidget(index)) editor->installEventFilter(this);
+        }
         return started;
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) EnterPressed = true;
+        }
+        return QTableView::eventFilter(object, event);
     }
 
     void commitData(QWidget* editor) override {
         QTableView::commitData(editor);
         const QString error = static_cast<TGridTableModel*>(model())->LastError();
         Refused_ = !error.isEmpty();
-        if (Refused_) TTableForm::ShowMessage(Form_, error);
+        if (Refused_) Form_->ShowMessage(error);
     }
 
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
@@ -129,103 +129,18 @@ private:
     bool Refused_ = false;
 };
 
-namespace {
-
-// Drop-down lists for enumeration cells and buttons for sub-table cells.
-class TGridDelegate : public QStyledItemDelegate {
-public:
-    TGridDelegate(TGridView* view, std::function<void(const QModelIndex&)> openSubTable)
-        : QStyledItemDelegate(view), View_(view), OpenSubTable_(std::move(openSubTable)) {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        if (const auto* column = Enumeration(index)) {
-            auto* combo = new QComboBox(parent);
-            combo->setMaxVisibleItems(11);
-            for (const auto& item : column->Items) combo->addItem(QString::fromStdString(item));
-            return combo;
-        }
-        return QStyledItemDelegate::createEditor(parent, option, index);
-    }
-
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        if (Enumeration(index)) {
-            static_cast<QComboBox*>(editor)->setCurrentIndex(index.data(Qt::EditRole).toInt() - 1);
-            return;
-        }
-        QStyledItemDelegate::setEditorData(editor, index);
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-        if (Enumeration(index)) {
-            // A choice stores the item number.
-            model->setData(index, QString::number(static_cast<QComboBox*>(editor)->currentIndex() + 1));
-            return;
-        }
-        QStyledItemDelegate::setModelData(editor, model, index);
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (!IsSubTable(index)) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
-        QStyleOptionButton button;
-        button.rect = option.rect.adjusted(1, 1, -1, -1);
-        button.text = index.data().toString();
-        button.state = QStyle::State_Enabled | QStyle::State_Raised;
-        QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
-    }
-
-    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                     const QModelIndex& index) override {
-        if (IsSubTable(index) && event->type() == QEvent::MouseButtonRelease &&
-            option.rect.contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-            OpenSubTable_(index);
-            return true;
-        }
-        return QStyledItemDelegate::editorEvent(event, model, option, index);
-    }
-
-protected:
-    bool eventFilter(QObject* editor, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) View_->EnterPressed = true;
-        }
-        return QStyledItemDelegate::eventFilter(editor, event);
-    }
-
-private:
-    const TColumn* Column(const QModelIndex& index) const {
-        return static_cast<const TGridTableModel*>(index.model())->ColumnAt(index.column());
-    }
-    const TEnumColumn* Enumeration(const QModelIndex& index) const {
-        const TColumn* c = Column(index);
-        return c && c->Kind() == TColumnKind::Enum ? static_cast<const TEnumColumn*>(c) : nullptr;
-    }
-    bool IsSubTable(const QModelIndex& index) const {
-        const TColumn* c = Column(index);
-        return c && c->Kind() == TColumnKind::Table;
-    }
-
-    TGridView* View_;
-    std::function<void(const QModelIndex&)> OpenSubTable_;
-};
-
-}  // namespace
-
 TTableForm::TTableForm(TGridTable& table, QWidget* parent, bool embedded)
     : QDialog(parent, embedded ? Qt::Widget : Qt::Dialog), Embedded_(embedded) {
     setAttribute(Qt::WA_DeleteOnClose);
-    OpenForms().insert(&table, this);
+    // A sub-table's window opened from this one tells its messages the same way.
+    if (auto* opener = qobject_cast<TTableForm*>(parent)) Handler_ = opener->Handler_;
     setWindowTitle(CaptionOf(table));
 
     Model_ = new TGridTableModel(table, this);
     Grid_ = new TGridView(this);
     Grid_->setObjectName(QStringLiteral("Grid"));
     Grid_->setModel(Model_);
-    Grid_->setItemDelegate(new TGridDelegate(Grid_, [this](const QModelIndex& index) { OpenSubTable(index); }));
+    SetCellDelegates();
     Grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
@@ -284,18 +199,12 @@ TTableForm::TTableForm(TGridTable& table, QWidget* parent, bool embedded)
     connect(Model_, &QAbstractItemModel::modelReset, this, rowsChanged);
     connect(Model_, &QAbstractItemModel::rowsInserted, this, rowsChanged);
     connect(Model_, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
-    connect(Model_, &TGridTableModel::TableDestroyed, this, [this] {
-        OpenForms().remove(OpenForms().key(this));
-        close();
-    });
+    connect(Model_, &TGridTableModel::TableDestroyed, this, &TTableForm::close);
     LayoutGrid();
     UpdateButtons();
 }
 
-TTableForm::~TTableForm() {
-    const TGridTable* table = OpenForms().key(this, nullptr);
-    if (table) OpenForms().remove(table);
-}
+TTableForm::~TTableForm() = default;
 
 TTableForm* TTableForm::ShowTable(TGridTable& table, QWidget* parent, bool embedded) {
     TTableForm* form = FormOf(table);
@@ -312,14 +221,15 @@ void TTableForm::ShowTableModal(TGridTable& table, QWidget* parent) {
     form->exec();
 }
 
-void TTableForm::CloseTable(TGridTable& table) {
-    if (TTableForm* form = FormOf(table)) {
-        OpenForms().remove(&table);
-        delete form;
-    }
-}
+void TTableForm::CloseTable(TGridTable& table) { delete FormOf(table); }
 
-TTableForm* TTableForm::FormOf(const TGridTable& table) { return OpenForms().value(&table, nullptr); }
+TTableForm* TTableForm::FormOf(const TGridTable& table) {
+    // The open windows themselves say which table each shows; a closed
+    // window has let go of its table.
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* form = qobject_cast<TTableForm*>(widget); form && form->Table() == &table) return form;
+    return nullptr;
+}
 
 QString TTableForm::CaptionOf(const TGridTable& table) {
     QList<int> numbers;
@@ -330,7 +240,7 @@ QString TTableForm::CaptionOf(const TGridTable& table) {
     return caption;
 }
 
-TGridTable* TTableForm::Table() const { return Model_->Table(); }
+TGridTable* TTableForm::Table() const { return Model_ ? Model_->Table() : nullptr; }
 QTableView* TTableForm::Grid() const { return Grid_; }
 
 bool TTableForm::TakeEdit() { return Grid_->TakeEdit(); }
@@ -346,7 +256,7 @@ void TTableForm::BtnInsClick() {
     try {
         Model_->InsertRows(Grid_->currentIndex().isValid() ? Grid_->currentIndex().row() : -1);
     } catch (const EGridError& e) {
-        ShowMessage(this, QString::fromStdString(e.what()));
+        ShowMessage(QString::fromStdString(e.what()));
     }
 }
 
@@ -355,7 +265,7 @@ void TTableForm::BtnDelClick() {
     try {
         Model_->DeleteRows(Grid_->currentIndex().isValid() ? Grid_->currentIndex().row() : -1);
     } catch (const EGridError& e) {
-        ShowMessage(this, QString::fromStdString(e.what()));
+        ShowMessage(QString::fromStdString(e.what()));
     }
 }
 
@@ -411,6 +321,29 @@ void TTableForm::LayoutGrid() {
         topLeft->setGeometry(Grid_->frameWidth(), Grid_->frameWidth(), rowHeader->width(), headerHeight);
 }
 
+void TTableForm::SetCellDelegates() {
+    // Enumerations are edited with a drop-down list of their items and
+    // sub-tables with a button; numbers and texts in the grid's own editor.
+    for (int c = 0; c < Model_->columnCount(); ++c) {
+        const TColumn* column = Model_->ColumnAt(c);
+        if (column->Kind() == TColumnKind::Enum) {
+            const auto* enumeration = static_cast<const TEnumColumn*>(column);
+            Grid_->setItemDelegateForColumn(c, new TComboDelegate(
+                                                   [enumeration](const QModelIndex&) {
+                                                       QStringList items;
+                                                       for (const auto& item : enumeration->Items)
+                                                           items << QString::fromStdString(item);
+                                                       return items;
+                                                   },
+                                                   Grid_));
+        } else if (column->Kind() == TColumnKind::Table) {
+            auto* buttons = new TButtonDelegate(Grid_);
+            connect(buttons, &TButtonDelegate::Clicked, this, &TTableForm::OpenSubTable);
+            Grid_->setItemDelegateForColumn(c, buttons);
+        }
+    }
+}
+
 void TTableForm::OpenSubTable(const QModelIndex& index) {
     const TColumn* column = Model_->ColumnAt(index.column());
     TGridTable* sub = column ? column->AsTable(index.row()) : nullptr;
@@ -418,7 +351,7 @@ void TTableForm::OpenSubTable(const QModelIndex& index) {
     if (isModal())
         ShowTableModal(*sub, this);
     else
-        ShowTable(*sub, parentWidget());
+        ShowTable(*sub, parentWidget())->Handler_ = Handler_;
 }
 
 void TTableForm::showEvent(QShowEvent* event) {
@@ -438,7 +371,6 @@ void TTableForm::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
     // Closing unlinks the window from its table at once; the window itself
     // is freed afterwards.
-    OpenForms().remove(OpenForms().key(this, nullptr));
     Model_->Detach();
 }
 
@@ -455,19 +387,17 @@ void TTableForm::changeEvent(QEvent* event) {
 }
 
 TTableForm::MessageHandler TTableForm::SetMessageHandler(MessageHandler handler) {
-    MessageHandler old = std::move(Handler());
-    Handler() = std::move(handler);
-    return old;
+    std::swap(Handler_, handler);
+    return handler;
 }
 
-void TTableForm::ShowMessage(QWidget* parent, const QString& text) {
-    if (Handler()) {
-        Handler()(text);
+void TTableForm::ShowMessage(const QString& text) {
+    if (Handler_) {
+        Handler_(text);
         return;
     }
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox::information(parent, QApplication::applicationDisplayName(), shown, QMessageBox::Ok);
+    const QString shown = QString::fromStdString(shownMessage(text.toStdString(), MessageStyle::Box));
+    QMessageBox::information(this, QApplication::applicationDisplayName(), shown, QMessageBox::Ok);
 }
 
 }  // namespace tarne

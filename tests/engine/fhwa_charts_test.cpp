@@ -96,5 +96,25 @@ TEST(FhwaCharts, BreakpointsBetweenAndOutside) {
     for (const auto& c : cases) EXPECT_NEAR(c.value(), c.expected, 1e-9) << c.chart;
 }
 
+// The curves the adhesion charts are drawn from are the ones the factors
+// interpolate between: at a curve's own ratio the factor is that curve.
+TEST(FhwaCharts, AdhesionCurvesForDrawing) {
+    double (*const factor[])(double, double) = {adhesion_case_1, adhesion_case_2, adhesion_case_3};
+    const std::size_t curves[] = {3, 2, 2};
+    for (int c = 1; c <= 3; ++c) {
+        const auto family = adhesion_curves(c);
+        ASSERT_EQ(family.size(), curves[c - 1]) << "case " << c;
+        for (std::size_t i = 0; i < family.size(); ++i) {
+            if (i > 0) {
+                EXPECT_GT(family[i].at, family[i - 1].at);
+            }
+            for (const Breakpoint& p : family[i].chart->points)
+                EXPECT_DOUBLE_EQ(factor[c - 1](p.x, family[i].at), p.y) << "case " << c << " ratio " << family[i].at;
+        }
+    }
+    EXPECT_TRUE(adhesion_curves(0).empty());
+    EXPECT_TRUE(adhesion_curves(4).empty());
+}
+
 }  // namespace
 }  // namespace tarne

@@ -17,6 +17,11 @@ class TableFormTest : public QObject {
 
     QStringList Messages;
 
+    // A window's messages go to Messages.
+    TTableForm::MessageHandler Record() {
+        return [this](const QString& text) { Messages << text; };
+    }
+
     // Types `text` into the cell at (row, column) of the form's grid and
     // moves on with Enter.
     static void TypeInto(TTableForm& form, int row, int column, const QString& text) {
@@ -31,9 +36,6 @@ class TableFormTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        TTableForm::SetMessageHandler([this](const QString& text) { Messages << text; });
-    }
     void init() { Messages.clear(); }
 
     // The item model keeps its contract through every kind of change.
@@ -78,6 +80,7 @@ private slots:
     void refusedEntryKeepsTheEdit() {
         TProjectTables t;
         auto* form = new TTableForm(t.TblTZDepth);
+        form->SetMessageHandler(Record());
         form->show();
         TypeInto(*form, 0, 0, QStringLiteral("abc"));
         QCOMPARE(Messages, QStringList{QStringLiteral("abc is not a valid number.")});
@@ -100,6 +103,7 @@ private slots:
         TProjectTables t;
         t.Sectionaldata.SetRowCount(2);
         TTableForm form(t.Sectionaldata);
+        form.SetMessageHandler(Record());
         form.show();
         TypeInto(form, 0, 0, QStringLiteral("5"));
         QCOMPARE(form.Grid()->currentIndex(), form.Grid()->model()->index(1, 0));
@@ -115,6 +119,7 @@ private slots:
         TProjectTables t;
         {
             TTableForm form(t.TblTZDepth);  // at least 1 row, no upper limit
+            form.SetMessageHandler(Record());
             form.show();
             QVERIFY(form.BtnAdd()->isVisible());
             QVERIFY(form.BtnAdd()->isEnabled());
@@ -130,6 +135,7 @@ private slots:
         {
             t.Sectionaldata.SetRowCount(99);  // 2 to 100 rows
             TTableForm form(t.Sectionaldata);
+            form.SetMessageHandler(Record());
             form.show();
             QVERIFY(form.BtnAdd()->isEnabled());
             form.BtnAddClick();
@@ -142,6 +148,56 @@ private slots:
             form.show();
             QVERIFY(!form.BtnAdd()->isVisible());
         }
+    }
+
+    // Soil types are chosen in a drop-down list; a property table opens from
+    // its button.
+    void cellControls() {
+        TProjectTables t;
+        t.D.SetRowCount(2);
+        TTableForm form(t.D);
+        form.show();
+        QTableView* grid = form.Grid();
+        const QModelIndex type = grid->model()->index(1, LayerColumn::Type);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(type).center());
+        auto* combo = qobject_cast<QComboBox*>(grid->indexWidget(type));
+        QVERIFY(combo);
+        QCOMPARE(combo->count(), 3);
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        QCoreApplication::processEvents();
+        QCOMPARE(t.D.Cell(LayerColumn::Type, 1).AsInteger(), kClay);
+        QVERIFY(!grid->indexWidget(type));  // the choice is taken at once
+        const QModelIndex properties = grid->model()->index(1, LayerColumn::Properties);
+        QCOMPARE(properties.data().toString(), QStringLiteral("2: Clay"));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(properties).center());
+        QStringList opened;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TTableForm*>(w) && w != &form && w->isVisible()) opened << w->windowTitle();
+        QCOMPARE(opened, QStringList{QStringLiteral("Clay  2")});
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TTableForm*>(w) && w != &form) w->close();
+    }
+
+    // A sub-table's window opened from a window is found by its table and
+    // tells its messages the way its opener does.
+    void subTableWindowTakesTheOpenersHandler() {
+        TProjectTables t;
+        TTableForm form(t.D);
+        form.SetMessageHandler(Record());
+        form.show();
+        TGridTable& sand = *t.D.Cell(LayerColumn::Properties, 0).AsTable();
+        QVERIFY(!TTableForm::FormOf(sand));
+        QTableView* grid = form.Grid();
+        const QRect cell = grid->visualRect(grid->model()->index(0, LayerColumn::Properties));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QPointer<TTableForm> sub = TTableForm::FormOf(sand);
+        QVERIFY(sub);
+        sub->Grid()->setCurrentIndex(QModelIndex());
+        sub->BtnDelClick();
+        QCOMPARE(Messages, QStringList{QStringLiteral("Grid.Row not in valid range")});
+        TTableForm::CloseTable(sand);
+        QVERIFY(sub.isNull());
     }
 
     void formClosesWithItsTable() {
