@@ -4,6 +4,8 @@
 #include "app/MainForm.h"
 #include "input/InputMotion.h"
 #include "input/SideView.h"
+#include "input/SoilLayers.h"
+#include "input/Soils.h"  // the layer window SoilLayers.h points to
 #include "input/Title.h"
 #include "results/ResultGraphs.h"
 #include "widgets/DlgExport.h"
@@ -16,7 +18,7 @@ void TMainForm::registerWindowFactories() {
     // setInputWindowFactory(InputWindowKind::PileMaterial, &TMainForm::createInputWindow<TfrmMaterial>);
     // setInputWindowFactory(InputWindowKind::CircularSection, &TMainForm::createInputWindow<TfrmShaftpeneta>);
     // setInputWindowFactory(InputWindowKind::NoncircularSection, &TMainForm::createInputWindow<TfrmNCsection>);
-    // setInputWindowFactory(InputWindowKind::SoilLayers, &TMainForm::createInputWindow<TDlgSoilLayers>);
+    setInputWindowFactory(InputWindowKind::SoilLayers, &TMainForm::createInputWindow<TDlgSoilLayers>);
     setInputWindowFactory(InputWindowKind::CptData, &TMainForm::createInputWindow<TDlgInputMotion>);
     // setInputWindowFactory(InputWindowKind::TzPrintDepths, &TMainForm::createInputWindow<TDlgTZPrint>);
     // setInputWindowFactory(InputWindowKind::ControlOptions, &TMainForm::createInputWindow<TDlgOptions>);
