@@ -91,7 +91,10 @@ TEngineRun::Outcome TEngineRun::run(const QString& dataFile, const QString& prog
     if (Library_) return Outcome::AlreadyLoaded;
     const QString data = QFileInfo(dataFile).absoluteFilePath();
 
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tarne-run-XXXXXX"));
+    // No temporary folder (TMPDIR names a missing folder): no run.
+    const QString temp = QDir::tempPath();
+    if (temp.isEmpty()) return Outcome::FolderFailed;
+    QTemporaryDir folder(temp + QStringLiteral("/tarne-run-XXXXXX"));
     if (!folder.isValid()) return Outcome::FolderFailed;
     {
         QFile names(folder.filePath(QStringLiteral("names.dat")));

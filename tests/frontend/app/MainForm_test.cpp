@@ -204,6 +204,16 @@ private slots:
         Act("FileNewItem")->trigger();
         QCOMPARE(Form->document().project().Title, std::string("New Pile"));
         QVERIFY(!Form->Modified());
+        // A save that fails keeps the project.
+        Form->document().project().FileName = Work->filePath(QStringLiteral("no/such/folder/p.tq7d")).toStdString();
+        Form->SetModified(true);
+        Dialogs->Answers << Answer::Yes;
+        Dialogs->clear();
+        Form->FileNewClick();
+        QCOMPARE(Dialogs->Informations.size(), 1);
+        QVERIFY(Form->document().fileName().endsWith(QLatin1String("p.tq7d")));
+        Form->SetModified(false);
+        Form->FileNewClick();
         // Not modified: nothing is asked.
         Dialogs->clear();
         Act("FileNewItem")->trigger();
@@ -573,6 +583,15 @@ private slots:
         QCOMPARE(Dialogs->Warnings.size(), 1);
         QVERIFY(Dialogs->Warnings[0].startsWith(QLatin1String("Modulus of Elasticity should be greater than zero.")));
         QVERIFY(!QFile::exists(WithExtension(data, QStringLiteral(".tq7o"))));
+        // Without a folder for the run-control file nothing runs.
+        Form->document().project().ElasticModulus = 29000000;
+        const QByteArray tmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", Work->filePath(QStringLiteral("missing")).toLocal8Bit());
+        Form->RunAnalysis();
+        qputenv("TMPDIR", tmp);
+        QCOMPARE(Dialogs->Informations, QStringList{"An error occured while writing file names"});
+        QVERIFY(!QFile::exists(WithExtension(data, QStringLiteral(".tq7o"))));
+        Dialogs->clear();
         // A save that fails stops the run.
         Form->document().project().ElasticModulus = 29000000;
         Form->document().project().FileName = Work->filePath(QStringLiteral("no/such/folder/p.tq7d")).toStdString();
