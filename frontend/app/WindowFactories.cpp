@@ -7,6 +7,7 @@
 #include "input/SoilLayers.h"
 #include "input/Soils.h"  // the layer window SoilLayers.h points to
 #include "input/Title.h"
+#include "plotwindow/PlotForm.h"
 #include "results/ResultGraphs.h"
 #include "widgets/DlgExport.h"
 
@@ -24,7 +25,7 @@ void TMainForm::registerWindowFactories() {
     // setInputWindowFactory(InputWindowKind::ControlOptions, &TMainForm::createInputWindow<TDlgOptions>);
     setInputWindowFactory(InputWindowKind::ElevationView, &TMainForm::createInputWindow<TDlgSideView>);
     //
-    // setPlotWindowFactory([](ProjectDocument& d, TGraphPlot& g, QWidget* p) { return new TPlotForm(d, g, p); });
+    setPlotWindowFactory([](ProjectDocument& d, TGraphPlot& g, QWidget* p) { return new TPlotForm(d, g, p); });
     // setModalDialogFactory(ModalDialogKind::About, [](TMainForm& f) { return new TAboutBox(&f); });
     setModalDialogFactory(ModalDialogKind::Export, [](TMainForm& form) {
         auto* dialog = new TDlgExport(&form);
