@@ -20,6 +20,7 @@
 #include "ScriptedDialogs.h"
 #include "app/FileNames.h"
 #include "input/Title.h"
+#include "plotwindow/PlotForm.h"
 #include "widgets/DataEdit.h"
 #include "widgets/DlgExport.h"
 
@@ -516,6 +517,13 @@ private slots:
         TResultGraphs& graphs = Form->document().graphs();
         QVERIFY(!Form->graphCommandEnabled(graphs.pltTip) && !Form->graphCommandEnabled(graphs.PltExtraTZ));
         QVERIFY(Form->graphCommandEnabled(graphs.pltLoad));
+
+        // The plot window of a graph.
+        Act("GraphLoadItem")->trigger();
+        QMdiSubWindow* load = Form->plotWindow(Form->document().graphs().pltLoad);
+        QVERIFY(load && qobject_cast<TPlotForm*>(load->widget()));
+        load->close();
+        QTRY_VERIFY(!Form->plotWindow(Form->document().graphs().pltLoad));
 
         // The Graphics commands and result buttons open one plot window per
         // graph, brought forward afterwards.
