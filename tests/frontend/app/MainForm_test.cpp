@@ -19,6 +19,8 @@
 
 #include "ScriptedDialogs.h"
 #include "app/FileNames.h"
+#include "input/Options.h"
+#include "input/TZPrint.h"
 #include "input/Title.h"
 #include "plotwindow/PlotForm.h"
 #include "widgets/DataEdit.h"
@@ -450,6 +452,39 @@ private slots:
         Act("DataCptItem")->trigger();
         QVERIFY(Form->inputWindow(InputWindowKind::CptData));
         QCOMPARE(Children(), 2);
+    }
+
+    // The windows of the Data and Options menus, created by their commands
+    // and connected to the main window.
+    void realWindows_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("className");
+        QTest::newRow("methods") << "DataMethodItem" << int(InputWindowKind::ComputationMethods) << "tarne::TfrmWaterDepth";
+        QTest::newRow("material") << "DataMaterialItem" << int(InputWindowKind::PileMaterial) << "tarne::TfrmMaterial";
+        QTest::newRow("CPT") << "DataCptItem" << int(InputWindowKind::CptData) << "tarne::TDlgInputMotion";
+        QTest::newRow("t-z print") << "TzPrintItem" << int(InputWindowKind::TzPrintDepths) << "tarne::TDlgTZPrint";
+        QTest::newRow("options") << "ControlOptionsItem" << int(InputWindowKind::ControlOptions) << "tarne::TDlgOptions";
+        QTest::newRow("elevation") << "CompViewProfileItem" << int(InputWindowKind::ElevationView) << "tarne::TDlgSideView";
+    }
+    void realWindows() {
+        QFETCH(QString, command);
+        QFETCH(int, kind);
+        QFETCH(QString, className);
+        Form->action(command)->trigger();
+        InputWindow* window = Form->inputWindow(InputWindowKind(kind));
+        QVERIFY(window);
+        QCOMPARE(QString::fromLatin1(window->metaObject()->className()), className);
+        if (auto* options = qobject_cast<TDlgOptions*>(window)) QCOMPARE(options->wordProcessor(), Form->WordProcessor());
+        if (auto* print = qobject_cast<TDlgTZPrint*>(window)) {
+            emit print->tableWindowRequested(Form->document().tables().TblTZDepth);
+            QVERIFY(Form->tableWindow(Form->document().tables().TblTZDepth));
+        }
+        // Both option windows can be open at once.
+        if (kind == int(InputWindowKind::ControlOptions)) {
+            Act("TzPrintItem")->trigger();
+            QVERIFY(Form->inputWindow(InputWindowKind::ControlOptions) && Form->inputWindow(InputWindowKind::TzPrintDepths));
+        }
     }
 
     void shapeCommands() {
