@@ -20,11 +20,14 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
+#include <array>
 #include <exception>
+#include <vector>
 
 #include "app/FileNames.h"
 #include "app/UserDialogs.h"
 #include "core/InOutError.h"
+#include "export/GraphChoice.h"
 #include "project/ProgramData.h"
 #include "results/GraphPlot.h"
 #include "widgets/DlgExport.h"
@@ -425,12 +428,10 @@ void TMainForm::CompMenuPopup() {
 void TMainForm::GraphicsMenuPopup() {
     const bool available = resultsAvailable();
     for (auto& [item, graph] : GraphicsItems_) item->setEnabled(available);
-    const TProgramData& project = Document_.project();
-    if (project.ExtraTzCurves == 0) ExtraTzItem_->setEnabled(false);
-    if (project.LoadingType > 0) {
-        TipItem_->setEnabled(false);
-        QwItem_->setEnabled(false);
-    }
+    const TResultGraphs& g = Document_.graphs();
+    if (!graphCommandEnabled(g.PltExtraTZ)) ExtraTzItem_->setEnabled(false);
+    if (!graphCommandEnabled(g.pltTip)) TipItem_->setEnabled(false);
+    if (!graphCommandEnabled(g.PltQw)) QwItem_->setEnabled(false);
 }
 
 void TMainForm::WindowMenuPopup() {
@@ -453,12 +454,12 @@ bool TMainForm::resultsAvailable() const {
 }
 
 bool TMainForm::graphCommandEnabled(const TGraphPlot& graph) {
-    if (!resultsAvailable()) return false;
-    const TResultGraphs& g = Document_.graphs();
-    const TProgramData& project = Document_.project();
-    if (&graph == &g.PltExtraTZ && project.ExtraTzCurves == 0) return false;
-    if ((&graph == &g.pltTip || &graph == &g.PltQw) && project.LoadingType > 0) return false;
-    return true;
+    // The rule the export dialog and `tarne export` share.
+    const std::array<bool, 10> offered = AvailableGraphs(Document_.project(), resultsAvailable());
+    const std::vector<TGraphPlot*> results = Document_.graphs().Results();
+    for (std::size_t i = 0; i < results.size(); ++i)
+        if (results[i] == &graph) return offered[i];
+    return false;
 }
 
 void TMainForm::CheckSpeedButtons() {
