@@ -254,7 +254,7 @@ void clay_tz_curve(AnalysisState& s, int i) {
 void build_qw_curve(AnalysisState& s) {
     const bool en = english(s);
     const double od = transfer_outside_diameter(s);
-    const double embedded = s.total_length;  // the embedded length during the analysis
+    const double embedded = s.embedded_length;
 
     // Soil kind of the first profile point at or below the tip, else of the deepest point.
     int kind_point = s.profile_point_count;

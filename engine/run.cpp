@@ -131,8 +131,6 @@ RunResult analyse(AnalysisState& s, TextOut& report, TextOut& plot, TextOut& con
         if (s.profile_bottom < s.required_soil_depth) return stop_profile_too_shallow(report, s);
         console.line("COMPUTATION IS PROCEEDING........");
 
-        // The echo shows the embedded length in place of the total length from here on.
-        s.total_length = s.total_length_input - s.stickup_length;
         write_input_echo(report, s);
         write_results_heading(report);
 

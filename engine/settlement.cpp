@@ -61,8 +61,7 @@ void write_load_settlement_table(TextOut& report, const AnalysisState& s) {
 
 void prepare_settlement(AnalysisState& s) {
     const bool en = english(s);
-    // The embedded length is held in `total_length` during the analysis.
-    const double length = s.stickup_length + s.total_length;  // ft / m
+    const double length = s.stickup_length + s.embedded_length;  // ft / m
     s.segment_count = s.printed_row_count;
     s.pile_length = en ? 12.0 * length : length;
     s.segment_length = s.segment_count > 0 ? s.pile_length / s.segment_count : 0.0;

@@ -102,8 +102,8 @@ struct AnalysisState {
     double outside_diameter_input = 0;  // in / mm, as read (cross-section area echo)
     double inside_diameter_input = 0;
     double elastic_modulus = 0;    // psi / kPa
-    double total_length = 0;       // ft / m; the embedded length once the input is echoed
-    double total_length_input = 0; // ft / m, as read
+    double total_length = 0;       // ft / m, as read (the stick-up included)
+    double embedded_length = 0;    // ft / m, total length less the stick-up
     double stickup_length = 0;
     double enhanced_end_length = 0;
     double enhanced_end_inside_diameter = 0;  // in / mm

@@ -184,7 +184,6 @@ TEST(Passes, NothingIsAllocatedWhileThePassesRun) {
     read_input(*s, data);
     set_unit_labels(*s);
     read_cpt(*s, cpt);
-    s->total_length = s->total_length_input - s->stickup_length;
     compute_element_count(*s);
     adjust_boundaries_to_grid(*s);
     ASSERT_EQ(s->element_count, 440);
