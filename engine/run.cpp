@@ -13,6 +13,7 @@
 #include "common/replacing_file.h"
 #include "errors.h"
 #include "list_reader.h"
+#include "load_transfer.h"
 #include "passes.h"
 #include "plot_transfer_blocks.h"
 #include "profile.h"
@@ -139,11 +140,14 @@ RunResult analyse(AnalysisState& s, TextOut& report, TextOut& plot, TextOut& con
 
         run_capacity_passes(s, report, plot);
 
-        // End of pass 2: the chosen method's results go to the load-transfer stage.
+        // End of pass 2: the chosen method's results go to the load-transfer
+        // stage, which is computed in full before a line of it is written.
         hand_over_transfer_results(s);
-        load_settlement_analysis(s, report, plot);
+        solve_load_settlement(s);
+        if (s.extra_tz_count > 0) extra_tz_curves(s);
+        write_load_settlement(report, plot, s);
         if (s.extra_tz_count > 0)
-            extra_tz_section(s, report, plot);
+            write_extra_tz_outputs(report, plot, s);
         else if (s.extra_tz_requested == 1)
             write_extra_tz_block(plot, s);  // no curves: the block's count, 0, that the reader expects
     } catch (const EngineError& e) {

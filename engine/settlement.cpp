@@ -218,9 +218,7 @@ void write_iteration_warnings(TextOut& report, const AnalysisState& s) {
                     .text(" ITERATIONS; THE LAST ITERATION IS USED FOR THEM."));
 }
 
-void load_settlement_analysis(AnalysisState& s, TextOut& report, TextOut& plot) {
-    solve_load_settlement(s);  // fails before a line is written
-
+void write_load_settlement(TextOut& report, TextOut& plot, const AnalysisState& s) {
     write_notes_and_banner(report, s);
     write_tz_section(report, s);
     write_qw_section(report, s);
@@ -232,8 +230,7 @@ void load_settlement_analysis(AnalysisState& s, TextOut& report, TextOut& plot) 
     write_load_settlement_block(plot, s);
 }
 
-void extra_tz_section(AnalysisState& s, TextOut& report, TextOut& plot) {
-    extra_tz_curves(s);
+void write_extra_tz_outputs(TextOut& report, TextOut& plot, const AnalysisState& s) {
     report.empty(2);
     stars(report, 16, 49);
     text_line(report, 16, "* COMPUTE INTERNALLY-GENERATED LOAD-TRANSFER    *");
