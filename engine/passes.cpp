@@ -24,22 +24,26 @@ namespace {
 
 }  // namespace
 
-void run_capacity_passes(AnalysisState& s, TextOut& report, TextOut& plot) {
+void compute_capacity_passes(AnalysisState& s, PassProgress& progress) {
     // Every method interpolates within elements: without one there is nothing to compute.
     if (s.element_count < 1)
         throw EngineError("the soil profile (" + trim(format_f(s.profile_bottom, 12, 2)) + " " +
                           trim(s.length_label) + ") is shallower than one length increment (" +
                           trim(format_f(s.length_increment, 12, 2)) + " " + trim(s.length_label) + ")");
+    for (int pass = 1; pass <= 2; ++pass) {
+        s.run_pass = pass;
+        build_elements(s);
+        // The output points come first: the chain resamples onto them.
+        compute_output_points(s);
+        prepare_capacity_pass(s);
+        compute_pass_methods(s, progress);
+    }
+}
+
+void run_capacity_passes(AnalysisState& s, TextOut& report, TextOut& plot) {
     PassProgress progress;
     try {
-        for (int pass = 1; pass <= 2; ++pass) {
-            s.run_pass = pass;
-            build_elements(s);
-            // The output points come first: the chain resamples onto them.
-            compute_output_points(s);
-            prepare_capacity_pass(s);
-            compute_pass_methods(s, progress);
-        }
+        compute_capacity_passes(s, progress);
     } catch (...) {
         // A stopped run still reports what was computed before the stop.
         write_capacity_outputs(s, progress, report, plot);

@@ -16,14 +16,6 @@
 
 namespace tarne {
 
-// Both passes, with the plot file's header, the capacity tables and plot
-// blocks, and the notes after the last table.
-void run_capacity_passes(AnalysisState& s, TextOut& report, TextOut& plot);
-
-// Pre-step and the three opening chain runs of the current pass
-// (`run_pass`), once the elements and output points are built.
-void prepare_capacity_pass(AnalysisState& s);
-
 // How far the passes got, by position in `kMethodRunOrder`: the methods
 // before `finished` are done; `current` is the last one started, and
 // `current_computed` says whether its computation ran (its warnings are due).
@@ -32,6 +24,18 @@ struct PassProgress {
     int current = -1;
     bool current_computed = false;
 };
+
+// Both passes into the methods' results, recording in `progress` how far
+// they got; writes nothing. Throws EngineError when the run must stop.
+void compute_capacity_passes(AnalysisState& s, PassProgress& progress);
+
+// Both passes, then their outputs (the plot file's header, the capacity
+// tables and plot blocks); a stop writes what was computed before it.
+void run_capacity_passes(AnalysisState& s, TextOut& report, TextOut& plot);
+
+// Pre-step and the three opening chain runs of the current pass
+// (`run_pass`), once the elements and output points are built.
+void prepare_capacity_pass(AnalysisState& s);
 
 // Computes the methods of the current pass into `results`; writes nothing.
 void compute_pass_methods(AnalysisState& s, PassProgress& progress);

@@ -138,13 +138,20 @@ RunResult analyse(AnalysisState& s, TextOut& report, TextOut& plot, TextOut& con
         if (compute_element_count(s) > kMaxElements) return stop_too_many_elements(report, console, s);
         adjust_boundaries_to_grid(s);
 
-        run_capacity_passes(s, report, plot);
-
-        // End of pass 2: the chosen method's results go to the load-transfer
-        // stage, which is computed in full before a line of it is written.
-        hand_over_transfer_results(s);
-        solve_load_settlement(s);
-        if (s.extra_tz_count > 0) extra_tz_curves(s);
+        // Everything is computed before a line of results is written; a stop
+        // still writes the capacity tables computed before it.
+        PassProgress progress;
+        try {
+            compute_capacity_passes(s, progress);
+            // End of pass 2: the chosen method's results go to the load-transfer stage.
+            hand_over_transfer_results(s);
+            solve_load_settlement(s);
+            if (s.extra_tz_count > 0) extra_tz_curves(s);
+        } catch (...) {
+            write_capacity_outputs(s, progress, report, plot);
+            throw;
+        }
+        write_capacity_outputs(s, progress, report, plot);
         write_load_settlement(report, plot, s);
         if (s.extra_tz_count > 0)
             write_extra_tz_outputs(report, plot, s);
