@@ -260,6 +260,17 @@ constexpr Curve kAdhesionCase1Curves[] = {
 constexpr Curve kAdhesionCase2Curves[] = {{10, &kAdhesionCase2Ratio10}, {20, &kAdhesionCase2Ratio20}};
 constexpr Curve kAdhesionCase3Curves[] = {{10, &kAdhesionCase3Ratio10}, {40, &kAdhesionCase3Ratio40}};
 
+constexpr const Chart* kAllTables[] = {
+    &kDeltaRatio[0], &kDeltaRatio[1], &kDeltaRatio[2], &kDeltaRatio[3], &kDeltaRatio[4], &kDeltaRatio[5],
+    &kDeltaRatio[6], &kCfDelta02, &kCfDelta04, &kCfDelta06, &kCfDelta08, &kCfDelta10, &kCfDelta12,
+    &kCfDeltaAbove12, &kKdelta25Volume01, &kKdelta25Volume1, &kKdelta25Volume10, &kKdelta30Volume01,
+    &kKdelta30Volume1, &kKdelta30Volume10, &kKdelta35Volume01, &kKdelta35Volume1, &kKdelta35Volume10,
+    &kKdelta40Volume01, &kKdelta40Volume1, &kKdelta40Volume10, &kAlphaTRatio20, &kAlphaTRatio30,
+    &kAlphaTRatio45, &kNqPrimeChart, &kTipLimitChart, &kAdhesionCase1Ratio10, &kAdhesionCase1Ratio20,
+    &kAdhesionCase1Ratio40, &kAdhesionCase2Ratio10, &kAdhesionCase2Ratio20, &kAdhesionCase3Ratio10,
+    &kAdhesionCase3Ratio40,
+};
+
 }  // namespace
 
 double delta_ratio_chart(double volume, int pile_type) {
@@ -295,5 +306,7 @@ std::span<const ChartCurve> adhesion_curves(int case_number) {
         default: return {};
     }
 }
+
+std::span<const Chart* const> fhwa_chart_tables() { return kAllTables; }
 
 }  // namespace tarne

@@ -59,4 +59,9 @@ double adhesion_case_3(double su_ksf, double penetration_ratio);
 // interpolates between, for drawing the chart.
 std::span<const ChartCurve> adhesion_curves(int case_number);
 
+// Every breakpoint table behind the functions above, in the order above,
+// for the tables of the technical manual. A chart's name gives its family
+// before the last comma and the curve after it ("alpha-t, L/D 20").
+std::span<const Chart* const> fhwa_chart_tables();
+
 }  // namespace tarne
