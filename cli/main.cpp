@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -91,11 +92,12 @@ struct Analysis {
     std::string gwi_path;        // the driveability input written from them
 };
 
-// The front end's messages break lines with "\r".
-[[maybe_unused]] std::string one_line(std::string text) {
-    for (std::size_t at; (at = text.find('\r')) != std::string::npos;) text.replace(at, 1, ": ");
-    return text;
+#ifdef TARNE_WITH_CONVERT
+// A front-end message on one line of output.
+std::string one_line(std::string_view text) {
+    return tarne::shownMessage(text, tarne::MessageStyle::OneLine);
 }
+#endif
 
 #ifdef TARNE_WITH_READBACK
 // What the desktop program does once the engine has returned: the plot data

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "core/InOutError.h"
 #include "results/PlotFileReader.h"
@@ -12,11 +13,8 @@
 namespace tarne::cli {
 namespace {
 
-// The front end's messages break lines with "\r".
-std::string one_line(std::string text) {
-    for (std::size_t at; (at = text.find('\r')) != std::string::npos;) text.replace(at, 1, ": ");
-    return text;
-}
+// A front-end message on one line of output.
+std::string one_line(std::string_view text) { return shownMessage(text, MessageStyle::OneLine); }
 
 }  // namespace
 

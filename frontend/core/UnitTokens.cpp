@@ -20,12 +20,12 @@ struct UnitToken {
 // L/L0 3, L1 4, L2 5, F4 6, F5 7, L3 8, F6 9. There is no F3.
 // F6 is a mass whose factor keeps the digits the program has always used.
 constexpr std::array<UnitToken, 10> kTokens{{
-    {"F0", "lbs", "kN", "F", 224.8089237L},
+    {"F0", "lbs", "kN", "F", kSwitchToEnglish.force},
     {"F1", "kips", "kN", "F", 0.2248089237L},
     {"F2", "tons", "kN", "F", 0.1124044745L},
-    {"L0", "in", "m", "L", 39.37007874L},
-    {"L1", "in", "mm", "L", 0.03937007874L},
-    {"L2", "ft", "m", "L", 3.280839895L},
+    {"L0", "in", "m", "L", kSwitchToEnglish.metreInch},
+    {"L1", "in", "mm", "L", kSwitchToEnglish.millimetreInch},
+    {"L2", "ft", "m", "L", kSwitchToEnglish.metreFoot},
     {"F4", "lb-sec2/in", "Mg", "M", 5.7101483L},
     {"F5", "sec", "sec", "T", 1.0L},
     {"L3", "rad", "rad", "L", 1.0L},

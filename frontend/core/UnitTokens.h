@@ -31,6 +31,19 @@ enum class UnitLabelRule {
     GridTable,
 };
 
+// The factors of a unit-system switch of a project's own values (pile
+// dimensions, lengths, the modulus), one set per direction: the S.I. set is
+// not the reciprocal of the English one, and project files rely on the
+// digits of both. The English set is also the base of the unit tokens.
+struct UnitSwitchFactors {
+    long double force;           // lbf in one kN, or kN in one lbf
+    long double metreInch;       // in in one m, or m in one in
+    long double millimetreInch;  // in in one mm, or mm in one in
+    long double metreFoot;       // ft in one m, or m in one ft
+};
+inline constexpr UnitSwitchFactors kSwitchToEnglish{224.8089237L, 39.37007874L, 0.03937007874L, 3.280839895L};
+inline constexpr UnitSwitchFactors kSwitchToSI{0.00444822199911631L, 0.0254L, 25.4L, 0.3048L};
+
 // The label of a unit-token string in a unit system (kEnglishUnits,
 // kSIUnits or kDimensionUnits). Other system numbers leave it unchanged.
 std::string UnitLabel(std::string_view units, int system,

@@ -42,12 +42,12 @@ TWordContainer SplitLine(std::string_view raw) {
 
 }  // namespace
 
-TWordReader::TWordReader(const std::filesystem::path& path) {
+TWordReader::TWordReader(const std::filesystem::path& path) : Path_(path.string()) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw EInOutError("Cannot open file \"" + path.string() + "\": " + std::strerror(errno));
+    if (!file) throw EInOutError("Cannot open file \"" + Path_ + "\": " + std::strerror(errno), Path_);
     std::ostringstream content;
     content << file.rdbuf();
-    if (file.bad()) throw EInOutError("Cannot read file \"" + path.string() + "\"");
+    if (file.bad()) throw EInOutError("Cannot read file \"" + Path_ + "\"", Path_);
     Split(content.str());
 }
 
@@ -78,30 +78,29 @@ const std::string& TWordReader::NextWord() {
         ++LineIndex_;
         ItemIndex_ = 0;
     }
-    if (AtEnd()) throw EInOutError(kIncomplete);
+    if (AtEnd()) throw EInOutError(kIncomplete, Path_);
     return Lines_[LineIndex_].Words[ItemIndex_++];
 }
 
-void TWordReader::WordError(std::string_view expected) const {
-    throw EInOutError("Error on Line " + std::to_string(LineIndex_ + 1) + " Item " + std::to_string(ItemIndex_) +
-                      "\r" + std::string(expected));
+EInOutError TWordReader::errorAtItem(std::string_view cause) const {
+    return EInOutError::atItem(Path_, static_cast<int>(LineIndex_ + 1), static_cast<int>(ItemIndex_), cause);
 }
 
 long double TWordReader::ReadFloat() {
     const auto value = ParseDecimal(NextWord());
-    if (!value) WordError("A floating point number was expected but not found.");
+    if (!value) throw errorAtItem("A floating point number was expected but not found.");
     return *value;
 }
 
 int TWordReader::ReadInteger() {
     const auto value = ParseDecimal(NextWord());
     if (!value || *value != std::trunc(*value) || *value < -2147483648.0L || *value > 2147483647.0L)
-        WordError("An integer was expected but not found.");
+        throw errorAtItem("An integer was expected but not found.");
     return static_cast<int>(*value);
 }
 
 std::string TWordReader::ReadLine() {
-    if (AtEnd()) throw EInOutError(kIncomplete);
+    if (AtEnd()) throw EInOutError(kIncomplete, Path_);
     ItemIndex_ = 0;
     return Lines_[LineIndex_++].RawText;
 }

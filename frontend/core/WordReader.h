@@ -6,7 +6,8 @@
 // reals ("." is the decimal point whatever the process locale), moving on to
 // the next line that holds words when the current one is used up; whole
 // lines can be taken as they were read. Every failure, opening the file
-// included, throws EInOutError; messages about a word name its line and item.
+// included, throws EInOutError with the file's path; an error about a word
+// also carries its line and item, which its message names.
 // After an error the reader's position is undefined: callers stop reading.
 #pragma once
 
@@ -50,13 +51,20 @@ public:
     std::size_t LineIndex() const { return LineIndex_; }  // 0-based current line
     std::size_t ItemIndex() const { return ItemIndex_; }  // words of it already handed out
     std::size_t LineCount() const { return Lines_.size(); }
+    // The path read (empty for text from memory).
+    const std::string& Path() const { return Path_; }
+
+    // The error about the word last handed out: its line and item, and
+    // `cause`. Readers of particular files throw it for words that read as
+    // numbers but are not what the file allows.
+    EInOutError errorAtItem(std::string_view cause) const;
 
 private:
     TWordReader() = default;
     void Split(std::string_view content);
     const std::string& NextWord();
-    [[noreturn]] void WordError(std::string_view expected) const;
 
+    std::string Path_;
     std::vector<TWordContainer> Lines_;
     std::size_t LineIndex_ = 0;
     std::size_t ItemIndex_ = 0;

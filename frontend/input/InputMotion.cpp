@@ -299,7 +299,7 @@ bool TDlgInputMotion::showGraph(View view) {
         if (!importPoints(name, points)) return false;
     } catch (const EInOutError& e) {
         tell(QStringLiteral("There was an error reading the input CPT file."),
-             QString::fromStdString(e.what()).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+             QString::fromStdString(shownMessage(e.what(), MessageStyle::Box)));
         return false;
     }
 

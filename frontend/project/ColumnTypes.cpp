@@ -127,21 +127,16 @@ void TIntColumn::SetInteger(int row, int value) {
 std::string TIntColumn::Text(int row) const { return std::to_string(AsInteger(row)); }
 
 void TIntColumn::SetText(int row, const std::string& text) {
-    long double value = Evaluate(text);
-    if (Table().WindowOpen()) {
-        if (std::fabs(value - std::trunc(value)) > 1.0E-10L) throw EAssignError("Entry must be an integer.");
-        if (value < Minimum || value > Maximum) {
-            char message[80];
-            std::snprintf(message, sizeof message, "Entry must be between %d and %d.", Minimum, Maximum);
-            throw EAssignError(message);
-        }
+    const long double value = Evaluate(text);
+    // The bounds hold for every entry, whoever makes it; in bounds, the
+    // value is a 32-bit integer.
+    if (std::fabs(value - std::trunc(value)) > 1.0E-10L) throw EAssignError("Entry must be an integer.");
+    if (!(value >= Minimum && value <= Maximum)) {  // NaN is out of bounds too
+        char message[80];
+        std::snprintf(message, sizeof message, "Entry must be between %d and %d.", Minimum, Maximum);
+        throw EAssignError(message);
     }
-    // Without a window the bounds are not checked; a value beyond 32 bits is
-    // held at the nearest end of the range rather than overflowing.
-    value = std::round(value);
-    if (std::isnan(value)) value = 0.0L;
-    value = std::clamp(value, -2147483648.0L, 2147483647.0L);
-    SetInteger(row, static_cast<int>(value));
+    SetInteger(row, static_cast<int>(std::round(value)));
 }
 
 std::unique_ptr<TColumn> TIntColumn::CloneEmpty() const {

@@ -1,4 +1,4 @@
-// The typed columns of a grid table (Table.h) and the cell handle TData.
+// The typed columns of a grid table (project/GridTable.h) and the cell handle TData.
 //
 // A column holds one value per row of its table. Its kind decides what the
 // value is: the 1-based number of an item (enumeration), a 32-bit integer,
@@ -106,8 +106,8 @@ private:
     std::vector<int> Values_;
 };
 
-// Kind 1: a 32-bit integer within [Minimum, Maximum] (checked only while the
-// table's window is open); new rows get `Default`.
+// Kind 1: a 32-bit integer within [Minimum, Maximum] (entries outside are
+// refused); new rows get `Default`.
 class TIntColumn : public TColumn {
 public:
     TIntColumn(std::vector<std::string> captionLines, int defaultValue = 0, int minimum = INT_MIN,

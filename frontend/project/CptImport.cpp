@@ -92,10 +92,10 @@ std::optional<long double> LengthUnitToMetre(std::string_view unit) {
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw EInOutError("Cannot open file \"" + path.string() + "\": " + std::strerror(errno));
+    if (!file) throw EInOutError("Cannot open file \"" + path.string() + "\": " + std::strerror(errno), path.string());
     std::ostringstream content;
     content << file.rdbuf();
-    if (file.bad()) throw EInOutError("Cannot read file \"" + path.string() + "\"");
+    if (file.bad()) throw EInOutError("Cannot read file \"" + path.string() + "\"", path.string());
     return content.str();
 }
 
@@ -122,7 +122,7 @@ std::string_view TrimBlanks(std::string_view s) {
 }
 
 void ThrowLineError(std::size_t lineNumber, const std::string& what) {
-    throw EInOutError("Line " + std::to_string(lineNumber) + ": " + what);
+    throw EInOutError("Line " + std::to_string(lineNumber) + ": " + what, {}, static_cast<int>(lineNumber));
 }
 
 }  // namespace tarne

@@ -140,8 +140,7 @@ void EnsureRow(TGridTable& t, int row) {
 int ReadSoilKind(TWordReader& r) {
     const int kind = r.ReadInteger();
     if (kind < kSand || kind > kSilt)
-        throw EInOutError("Error on Line " + std::to_string(r.LineIndex() + 1) + " Item " +
-                          std::to_string(r.ItemIndex()) + "\rThe soil type must be 1 (sand), 2 (clay) or 3 (silt).");
+        throw r.errorAtItem("The soil type must be 1 (sand), 2 (clay) or 3 (silt).");
     return kind;
 }
 

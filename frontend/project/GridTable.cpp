@@ -147,15 +147,9 @@ void TGridTable::SetModified(bool modified) {
     }
 }
 
-void TGridTable::AttachWindow(WindowHooks hooks) {
-    Hooks_ = std::move(hooks);
-    WindowOpen_ = true;
-}
+void TGridTable::setObserver(Observer observer) { Hooks_ = std::move(observer); }
 
-void TGridTable::DetachWindow() {
-    Hooks_ = {};
-    WindowOpen_ = false;
-}
+void TGridTable::clearObserver() { Hooks_ = {}; }
 
 void TGridTable::ValueStored(const TColumn& column, int row) {
     // A new value in a first column that is an enumeration picks another

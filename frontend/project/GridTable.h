@@ -3,8 +3,8 @@
 // layer, the t-z print depths and the cross-section areas.
 //
 // The table is a plain model: it has no widget. The table window
-// (TableForm.h) shows and edits it and installs hooks to hear about its
-// changes. Every table is registered process-wide with a unique Identifier,
+// (widgets/TableWindow.h) shows and edits it through an item model that
+// observes its changes. Every table is registered process-wide with a unique Identifier,
 // by which table columns find the templates of their sub-tables.
 #pragma once
 
@@ -87,18 +87,16 @@ public:
     // 0 for a top-level table, the row number + 1 for a sub-table.
     int SubNumber() const { return SubNumber_; }
 
-    // The table window's link: while a window is open it hears of changed
-    // rows (after AddRows, InsertRows, DeleteRows, SetRowCount and SetUnits)
-    // and changed cells, and integer entries are checked against their
-    // column's bounds.
-    struct WindowHooks {
+    // One observer (the item model of a table view) hears of changed rows
+    // (after AddRows, InsertRows, DeleteRows, SetRowCount and SetUnits),
+    // changed cells and the table going away.
+    struct Observer {
         std::function<void()> RowsChanged;
         std::function<void(int column, int row)> CellChanged;
         std::function<void()> Destroyed;
     };
-    void AttachWindow(WindowHooks hooks);
-    void DetachWindow();
-    bool WindowOpen() const { return WindowOpen_; }
+    void setObserver(Observer observer);
+    void clearObserver();
 
     // A sub-table made from this table as its template: owned by `owner`
     // (whose unit system it takes), with this table's settings and columns
@@ -122,8 +120,7 @@ private:
     TGridTable* Owner_;
     int SubNumber_ = 0;
     std::vector<std::unique_ptr<TColumn>> Columns_;
-    WindowHooks Hooks_;
-    bool WindowOpen_ = false;
+    Observer Hooks_;
 };
 
 }  // namespace tarne

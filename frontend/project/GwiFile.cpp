@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "project/DataFile.h"
@@ -144,7 +143,7 @@ std::string GwiFileText(const TProgramData& p) {
 }
 
 void TProgramData::SaveGwi() {
-    GwiFileName = std::filesystem::path(FileName).replace_extension(".gwi").string();
+    GwiFileName = siblingPath(FileName, ".gwi");
     WriteFileReplacing(GwiFileName, GwiFileText(*this));
 }
 

@@ -9,26 +9,12 @@
 #include "core/UnitTokens.h"
 
 namespace tarne {
-namespace {
-
-// Conversion factors between the unit systems, by direction of the switch.
-struct Factors {
-    long double force;         // kN <-> lbf
-    long double metreInch;     // m <-> in
-    long double millimetreInch;  // mm <-> in
-    long double metreFoot;     // m <-> ft
-};
-constexpr Factors kToEnglish{224.8089237L, 39.37007874L, 0.03937007874L, 3.280839895L};
-constexpr Factors kToSI{0.00444822199911631L, 0.0254L, 25.4L, 0.3048L};
-
-}  // namespace
 
 TProgramData::TProgramData(TProjectTables& tables) : Tables_(&tables) { Create(); }
 
 void TProgramData::Create() {
     static_cast<TProjectFields&>(*this) = TProjectFields{};
     TProjectTables& t = *Tables_;
-    if (t.CloseChildWindows) t.CloseChildWindows();
     for (TGridTable* table : {&t.D, &t.TblTZDepth, &t.Sectionaldata}) {
         table->SetRowCount(0);
         table->SetRowCount(table->MinRows());
@@ -57,7 +43,8 @@ void TProgramData::LoadFromFile(const std::string& path, int format) {
             ReadCptFile(*this, reader);
         } catch (const EInOutError& e) {
             if (!error)
-                error = std::make_exception_ptr(EInOutError("Error reading the CPT file \"" + cptPath + "\":\r" + e.what()));
+                error = std::make_exception_ptr(EInOutError("Error reading the CPT file \"" + cptPath + "\":\r" + e.what(),
+                                                            e.file(), e.line(), e.item()));
         }
     }
     TProjectTables& t = *Tables_;
@@ -102,7 +89,7 @@ void TProgramData::SaveToFile() {
 void TProgramData::SetUnits(int system) {
     system = std::clamp(system, kEnglishUnits, kSIUnits);
     if (system != Units) {
-        const Factors& f = system == kEnglishUnits ? kToEnglish : kToSI;
+        const UnitSwitchFactors& f = system == kEnglishUnits ? kSwitchToEnglish : kSwitchToSI;
         for (long double* v : {&Perimeter, &OutsideDiameter, &InsideDiameter, &EnhancedEndID}) *v *= f.millimetreInch;
         for (long double* v : {&TotalLength, &StickupLength, &EnhancedEndLength, &ZeroFrictionLength,
                                &LengthIncrement, &ProfileBottom, &CriticalDepth})
@@ -121,12 +108,13 @@ void TProgramData::SetUnits(int system) {
     }
     Units = system;
     for (TGridTable* table : Tables_->Tables()) table->SetUnits(system);
-    if (Tables_->RefreshInputWindows) Tables_->RefreshInputWindows();
 }
 
-std::string CptPathOf(const std::string& dataPath) {
-    return std::filesystem::path(dataPath).replace_extension(".cpt").string();
+std::string siblingPath(const std::string& dataPath, std::string_view extension) {
+    return std::filesystem::path(dataPath).replace_extension(extension).string();
 }
+
+std::string CptPathOf(const std::string& dataPath) { return siblingPath(dataPath, ".cpt"); }
 
 int DataFormatOf(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();

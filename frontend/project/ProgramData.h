@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "project/ProjectTables.h"
@@ -55,7 +56,7 @@ struct TProjectFields {
     long double TensionFactor = 1.0L;       // reduction factor for tension loading
     bool IsCircular = true;
     bool ClosedEnd = false;
-    int OffshoreEnabled = 1;                // always 1
+    int OffshoreEnabled = 1;                // 1: methods 6..9 may be selected; read from the data file
     int FactoredTransfer = 0;               // 1 = factored unit values for load transfer
     int CriticalDepthOption = 0;            // USACE sand critical depth option 0..2
     long double CriticalDepth = 0.0L;       // ft / m
@@ -84,9 +85,9 @@ public:
 
     TProjectTables& Tables() const { return *Tables_; }
 
-    // Defaults everywhere: closes the main window's child windows, resets
-    // every grid table to its fewest rows (D to one empty layer), English
-    // units, not modified.
+    // Defaults everywhere: resets every grid table to its fewest rows (D to
+    // one empty layer), English units, not modified. Windows over the old
+    // project hear of it from ProjectDocument, which calls this.
     void Create();
 
     // Create, then read the data file at `path` in `format` (kCurrentFormat,
@@ -121,6 +122,11 @@ private:
 
     TProjectTables* Tables_;
 };
+
+// A file of the project beside its data file: the same path with another
+// extension (".cpt", ".tq7o", ".tq7p", ".gwi"). The one place that derives
+// them in the front end.
+std::string siblingPath(const std::string& dataPath, std::string_view extension);
 
 // The CPT file that belongs to a data file: same path, extension ".cpt".
 std::string CptPathOf(const std::string& dataPath);

@@ -1,10 +1,9 @@
 // The project's tabular data as the main window holds it: the soil-layer
 // table D with the templates of its per-layer property tables, the t-z print
-// depths, the cross-section areas and the CPT points, and the main window's
-// modified state.
+// depths, the cross-section areas and the CPT points, and their modified
+// state.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "project/GridTable.h"
@@ -82,12 +81,6 @@ public:
     // Clearing clears them all; setting sets the own flag only.
     bool Modified();
     void SetModified(bool modified);
-
-    // Window actions of the main window that the project asks for: closing
-    // every child window (on Create) and refreshing the open input windows
-    // from the project (after a unit switch). Unset, nothing happens.
-    std::function<void()> CloseChildWindows;
-    std::function<void()> RefreshInputWindows;
 
 private:
     bool OwnModified_ = false;

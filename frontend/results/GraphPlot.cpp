@@ -14,10 +14,6 @@ TLine::TLine(TGraphPlot& owner)
 
 void TLine::SetPointCount(int count) { Points_.resize(static_cast<std::size_t>(std::max(count, 0))); }
 
-TGraphPlot::~TGraphPlot() {
-    if (WindowExists_ && Window_) Window_->Free();
-}
-
 void TGraphPlot::SetUnits(int units) { Units_ = std::clamp(units, 1, 3); }
 
 void TGraphPlot::ResizeLines(std::vector<std::unique_ptr<TLine>>& lines, int count) {
@@ -57,22 +53,6 @@ std::string TGraphPlot::AxisTitle(std::string_view caption, std::string_view uni
     const std::string text = UnitText(units);
     if (text.empty()) return std::string(caption);
     return std::string(caption) + " (" + text + ")";
-}
-
-void TGraphPlot::ShowPlot() {
-    if (!WindowExists_) {
-        if (!Factory_) return;
-        Window_ = Factory_(*this);
-        if (!Window_) return;
-        WindowExists_ = true;
-    }
-    Window_->ShowWindow();
-    if (Window_->IsMinimized()) Window_->ShowNormal();
-}
-
-void TGraphPlot::WindowClosed() {
-    WindowExists_ = false;
-    Window_ = nullptr;
 }
 
 }  // namespace tarne

@@ -1,7 +1,8 @@
 // TGraphPlot: the numbers of one graph (curve lines and soil-layer lines of
 // X-Y points) with the settings of its presentation. A plain model without
 // widgets: readers of result and input files fill it, the plot window draws
-// it and changes its settings, the spreadsheet export reads it.
+// it and changes its settings, the spreadsheet export reads it. The graph
+// knows no window: whoever shows graphs keeps the window of each.
 //
 // The graph converts no units: it holds what its filler stores; `Units`
 // only chooses the unit text of the axis titles.
@@ -52,24 +53,9 @@ private:
     std::vector<TFloatPoint> Points_;
 };
 
-// The window that draws a graph. The plot window implements it; the graph
-// asks a factory for one on the first ShowPlot.
-class TPlotWindow {
-public:
-    virtual ~TPlotWindow() = default;
-    // Shows the window and brings it forward.
-    virtual void ShowWindow() = 0;
-    virtual bool IsMinimized() const = 0;
-    // Restores a minimised window to its normal size.
-    virtual void ShowNormal() = 0;
-    // Frees the window when its graph goes away.
-    virtual void Free() = 0;
-};
-
 class TGraphPlot {
 public:
     TGraphPlot() = default;
-    ~TGraphPlot();
     TGraphPlot(const TGraphPlot&) = delete;
     TGraphPlot& operator=(const TGraphPlot&) = delete;
 
@@ -78,10 +64,9 @@ public:
     std::string Caption;                // with the cursor read-out; print job title
     bool ShowLegend = true;
     bool ShowLayers = false;            // soil-layer column beside the plot
-    bool ShowWall = false;              // wall geometry (no graph of this program uses it)
-    bool ShowThree = false;             // three-panel layout (no graph of this program uses it)
+    bool ShowWall = false;              // wall geometry drawn (the plot window's menu item)
     bool ShowFontWidth = true;          // the plot window offers font size and line width
-    int WallLineCount = 0;
+    int WallLineCount = 0;              // wall-geometry lines; 0 hides the wall menu item
     int Markers = 1;                    // a marker at every n-th point; 0 none
     int SizeFont = 10;                  // text size in tenths of the base font height
     int LegendFont = 11;                // legend font size, points
@@ -89,8 +74,6 @@ public:
     std::string XCaption, YCaption;     // axis titles
     std::string XUnits, YUnits;         // unit text of the axis titles, with unit tokens
     bool XOnTop = true;                 // X axis on top and Y growing downwards (depth graphs)
-    std::string XCaption2, XUnits2, YCaption2, YUnits2;
-    std::string XCaption3, XUnits3, YCaption3, YUnits3;
     // Called for every active curve line as the legend is built, with the
     // line index and its name, which the handler may change.
     std::function<void(int index, std::string& value)> onGetCaption;
@@ -138,27 +121,12 @@ public:
     std::string XTitle() const { return AxisTitle(XCaption, XUnits); }
     std::string YTitle() const { return AxisTitle(YCaption, YUnits); }
 
-    // The plot window. ShowPlot creates one through the factory when none
-    // exists, then shows it, restoring it when minimised; without a factory
-    // (no window system) it does nothing. The window calls WindowClosed when
-    // it closes and frees itself; the graph frees a window still open when
-    // the graph goes away.
-    using WindowFactory = std::function<TPlotWindow*(TGraphPlot& graph)>;
-    void SetWindowFactory(WindowFactory factory) { Factory_ = std::move(factory); }
-    void ShowPlot();
-    void WindowClosed();
-    bool WindowExists() const { return WindowExists_; }
-    TPlotWindow* Window() const { return WindowExists_ ? Window_ : nullptr; }
-
 private:
     void ResizeLines(std::vector<std::unique_ptr<TLine>>& lines, int count);
 
     int Units_ = 1;
     std::vector<std::unique_ptr<TLine>> Lines_;
     std::vector<std::unique_ptr<TLine>> LayerLines_;
-    WindowFactory Factory_;
-    TPlotWindow* Window_ = nullptr;
-    bool WindowExists_ = false;
 };
 
 }  // namespace tarne

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "core/InOutError.h"
 #include "core/WordReader.h"
@@ -24,89 +25,198 @@ constexpr int kTipMovements = 9;      // load-distribution groups and load-settl
 // this budget comes from a damaged file and must not size the graphs.
 constexpr long long kMaxGraphPoints = 100000;
 
+constexpr int kCapacityColumns = 5;   // depth, skin friction, tip, total, unit skin friction
+constexpr int kLoadColumns = 3;       // depth, load, movement
+constexpr int kSettlementColumns = 4; // head load and settlement, tip load and movement
+constexpr int kTzCurveNumbers = 3 + 2 * kCurvePoints;
+
 // A count that sizes a graph to `count` × `pointsEach` points.
 int ReadCount(TWordReader& r, int pointsEach) {
     const int count = r.ReadInteger();
     if (count < 0 || static_cast<long long>(count) * pointsEach > kMaxGraphPoints)
-        throw EInOutError("Error on Line " + std::to_string(r.LineIndex() + 1) + " Item " +
-                          std::to_string(r.ItemIndex()) + "\rThe count " + std::to_string(count) +
-                          " is out of range.");
+        throw r.errorAtItem("The count " + std::to_string(count) + " is out of range.");
     return count;
 }
 
-// A block of t-z curves: the count, then per curve its number, point count
-// and depth (ft / m), and ten pairs of t (Y) and z (X). The curve is named
-// by its depth.
-void ReadTzCurves(TWordReader& r, TGraphPlot& graph, int units) {
+void parseTzCurves(TWordReader& r, TzCurveNumbers& curves) {
     const int count = ReadCount(r, kCurvePoints);
-    graph.SetLineCount(count);
-    graph.SetPointCount(kCurvePoints);
+    curves.Count = count;
     for (int i = 0; i < count; ++i) {
-        r.ReadInteger();  // the curve's number
-        r.ReadInteger();  // its point count: every curve has ten
-        const long double depth = r.ReadFloat();
-        graph.Line(i).Name = FormatGeneral(depth, 15) + (units == 1 ? " ft" : " m");
-        for (int j = 0; j < kCurvePoints; ++j) {
-            TFloatPoint& p = graph.Point(i, j);
-            p.Y = r.ReadFloat();
-            p.X = r.ReadFloat();
-        }
+        curves.Numbers.push_back(r.ReadInteger());  // the curve's number
+        curves.Numbers.push_back(r.ReadInteger());  // its point count: every curve has ten
+        for (int k = 2; k < kTzCurveNumbers; ++k) curves.Numbers.push_back(r.ReadFloat());
     }
 }
 
-void ReadPlotFile(TWordReader& r, TResultGraphs& g, TProgramData& p) {
+// A block of t-z curves into `graph`: each curve named by its depth, its
+// points t (Y) against z (X).
+void fillTzCurves(const TzCurveNumbers& curves, int units, TGraphPlot& graph) {
+    if (!curves.Count) return;
+    graph.SetLineCount(*curves.Count);
+    graph.SetPointCount(kCurvePoints);
+    for (std::size_t k = 0; k < curves.Numbers.size(); ++k) {
+        const int curve = static_cast<int>(k / kTzCurveNumbers);
+        const int at = static_cast<int>(k % kTzCurveNumbers);
+        const long double value = curves.Numbers[k];
+        if (at == 2)
+            graph.Line(curve).Name = FormatGeneral(value, 15) + (units == 1 ? " ft" : " m");
+        else if (at >= 3 && (at - 3) % 2 == 0)
+            graph.Point(curve, (at - 3) / 2).Y = value;
+        else if (at >= 3)
+            graph.Point(curve, (at - 3) / 2).X = value;
+    }
+}
+
+}  // namespace
+
+void parsePlotData(TWordReader& r, bool extraTzCurves, PlotData& data) {
+    data = PlotData{};
+    const int blocks = ReadCount(r, 1);
+    data.BlockCount = blocks;
+    const int rows = ReadCount(r, std::max(blocks, kTipMovements));
+    data.RowCount = rows;
+    data.Units = r.ReadInteger();
+    data.TransferMethod = r.ReadInteger();
+
+    data.Reached = PlotSection::Capacity;
+    for (long long k = 0; k < static_cast<long long>(blocks) * rows * kCapacityColumns; ++k)
+        data.Capacity.push_back(r.ReadFloat());
+
+    data.Reached = PlotSection::TzCurves;
+    parseTzCurves(r, data.TzCurves);
+
+    data.Reached = PlotSection::LoadDistribution;
+    for (int k = 0; k < kTipMovements * rows * kLoadColumns; ++k) data.LoadDistribution.push_back(r.ReadFloat());
+
+    data.Reached = PlotSection::LoadSettlement;
+    for (int k = 0; k < kTipMovements * kSettlementColumns; ++k) data.LoadSettlement.push_back(r.ReadFloat());
+
+    if (extraTzCurves) {
+        data.Reached = PlotSection::ExtraTzCurves;
+        parseTzCurves(r, data.ExtraTzCurves);
+    }
+    data.Reached = PlotSection::Done;
+}
+
+PlotData parsePlotData(const std::string& path, bool extraTzCurves) {
+    TWordReader reader(path);
+    PlotData data;
+    parsePlotData(reader, extraTzCurves, data);
+    return data;
+}
+
+LineNames nameLines(const std::array<int, 10>& methodSwitch, int offshoreEnabled, int blockCount,
+                     int transferMethod) {
+    // A project whose selection does not match the header names only the
+    // lines the file has.
+    LineNames names;
+    for (const int code : kBlockOrder) {
+        if (methodSwitch[static_cast<std::size_t>(code)] != 1) continue;
+        if (code >= 6 && offshoreEnabled != 1) continue;
+        if (static_cast<int>(names.Names.size()) == blockCount) break;
+        if (code == transferMethod) names.TransferLine = static_cast<int>(names.Names.size());
+        names.Names.emplace_back(kMethodNames[static_cast<std::size_t>(code)]);
+    }
+    return names;
+}
+
+void fillResultGraphs(const PlotData& data, const LineNames& names, int loadingType, const TGridTable& layers,
+                      TResultGraphs& g) {
     TGraphPlot* const capacity[] = {&g.pltSkin, &g.pltTip, &g.pltTotal, &g.pltUSkin};
-
-    const int plotCount = ReadCount(r, 1);
-    for (TGraphPlot* graph : capacity) graph->SetLineCount(plotCount);
-    g.pltAxial.SetLineCount(1);
-    g.pltLoad.SetLineCount(kTipMovements);
-    g.PltQw.SetLineCount(1);
-    g.pltCombine.SetLineCount(3);
-    // Compression settles downwards, uplift upwards.
-    g.pltAxial.XOnTop = p.LoadingType <= 0;
-    g.PltQw.XOnTop = p.LoadingType <= 0;
-
-    const int rowCount = ReadCount(r, std::max(plotCount, kTipMovements));
+    if (data.BlockCount) {
+        for (TGraphPlot* graph : capacity) graph->SetLineCount(*data.BlockCount);
+        g.pltAxial.SetLineCount(1);
+        g.pltLoad.SetLineCount(kTipMovements);
+        g.PltQw.SetLineCount(1);
+        g.pltCombine.SetLineCount(3);
+        // Compression settles downwards, uplift upwards.
+        g.pltAxial.XOnTop = loadingType <= 0;
+        g.PltQw.XOnTop = loadingType <= 0;
+    }
+    if (!data.RowCount) return;
+    const int rows = *data.RowCount;
     for (TGraphPlot* graph : {&g.pltSkin, &g.pltUSkin, &g.pltTip, &g.pltTotal, &g.pltLoad, &g.pltCombine})
-        graph->SetPointCount(rowCount);
+        graph->SetPointCount(rows);
     g.pltAxial.SetPointCount(kCurvePoints);
     g.PltQw.SetPointCount(kCurvePoints);
-    p.TransferPointCount = rowCount;
-    const auto rows = static_cast<std::size_t>(rowCount);
-    p.TransferDepth.assign(rows, 0.0L);
-    p.TransferUnitSkin.assign(rows, 0.0L);
-    p.TransferTip.assign(rows, 0.0L);
 
-    const int units = r.ReadInteger();
+    if (!data.Units) return;
+    const int units = *data.Units;
     for (TGraphPlot* graph : g.Results()) graph->SetUnits(units);
     const bool english = units == 1;
     g.pltAxial.YCaption = english ? "Settlement, in." : "Settlement, m";
     g.PltQw.YCaption = g.pltAxial.YCaption;
-    if (p.LoadingType == 1) g.pltAxial.YCaption = english ? "Uplift, in." : "Uplift, m";
+    if (loadingType == 1) g.pltAxial.YCaption = english ? "Uplift, in." : "Uplift, m";
 
-    // Line names in block order; the transfer line is the block of the
-    // load-transfer method. A project whose selection does not match the
-    // header names only the lines the file has.
-    const int transfer = r.ReadInteger();
-    int transferLine = -1;
-    int line = 0;
-    for (const int code : kBlockOrder) {
-        if (p.MethodSwitch[static_cast<std::size_t>(code)] != 1) continue;
-        if (code >= 6 && p.OffshoreEnabled != 1) continue;
-        if (line < plotCount) {
-            for (TGraphPlot* graph : capacity) graph->Line(line).Name = kMethodNames[static_cast<std::size_t>(code)];
-            if (code == transfer) transferLine = line;
-        }
-        ++line;
-    }
+    if (!data.Passed(PlotSection::Header)) return;
+    for (std::size_t i = 0; i < names.Names.size(); ++i)
+        for (TGraphPlot* graph : capacity) graph->Line(static_cast<int>(i)).Name = names.Names[i];
+    const int transfer = *data.TransferMethod;
     g.pltAxial.Line(0).Name = transfer >= 1 && transfer <= 9 ? kMethodNames[static_cast<std::size_t>(transfer)] : "";
     g.pltCombine.Line(0).Name = "Skin Friction";
-    g.pltCombine.Line(1).Name = p.LoadingType == 1 ? "Self Weight" : "Tip Resistance";
+    g.pltCombine.Line(1).Name = loadingType == 1 ? "Self Weight" : "Tip Resistance";
     g.pltCombine.Line(2).Name = "Total Capacity";
+
+    for (std::size_t k = 0; k < data.Capacity.size(); ++k) {
+        const auto row = static_cast<int>(k / kCapacityColumns);
+        const int line = row / rows;
+        const int point = row % rows;
+        const auto column = k % kCapacityColumns;
+        if (column == 0)
+            for (TGraphPlot* graph : capacity) graph->Point(line, point).Y = data.Capacity[k];
+        else
+            capacity[column - 1]->Point(line, point).X = data.Capacity[k];
+    }
+    if (!data.Passed(PlotSection::Capacity)) return;
+    // Without the method's own block there is no resistance to hand on:
+    // another method's line must not stand in for it.
+    const TGraphPlot* const combined[] = {&g.pltSkin, &g.pltTip, &g.pltTotal};
+    for (int c = 0; c < 3; ++c)
+        for (int j = 0; j < rows; ++j)
+            g.pltCombine.Point(c, j) =
+                names.TransferLine >= 0 ? combined[c]->Point(names.TransferLine, j) : TFloatPoint{};
+
+    fillTzCurves(data.TzCurves, units, g.pltTZcurves);
+
+    for (std::size_t k = 0; k < data.LoadDistribution.size(); ++k) {
+        const auto row = static_cast<int>(k / kLoadColumns);
+        TFloatPoint& point = g.pltLoad.Point(row / rows, row % rows);
+        const auto column = k % kLoadColumns;
+        if (column == 0) point.Y = data.LoadDistribution[k];  // depth of the segment's midpoint below the pile head
+        if (column == 1) point.X = data.LoadDistribution[k];  // average axial load; its movement is not plotted
+    }
+
+    if (!data.Passed(PlotSection::LoadDistribution)) return;
+    g.pltAxial.Point(0, 0) = TFloatPoint{};
+    g.PltQw.Point(0, 0) = TFloatPoint{};
+    for (std::size_t k = 0; k < data.LoadSettlement.size(); ++k) {
+        const int point = static_cast<int>(k / kSettlementColumns) + 1;
+        const long double value = data.LoadSettlement[k];
+        switch (k % kSettlementColumns) {
+            case 0: g.pltAxial.Point(0, point).X = value; break;
+            case 1: g.pltAxial.Point(0, point).Y = value; break;
+            case 2: g.PltQw.Point(0, point).X = value; break;
+            default: g.PltQw.Point(0, point).Y = value; break;
+        }
+    }
+
+    fillTzCurves(data.ExtraTzCurves, units, g.PltExtraTZ);
+
+    if (data.Reached != PlotSection::Done) return;
+    for (TGraphPlot* graph : {&g.pltUSkin, &g.pltSkin, &g.pltTip, &g.pltTotal, &g.pltLoad, &g.pltCombine})
+        AddLayersGraphPlot(*graph, layers);
+    for (TGraphPlot* graph : g.All()) graph->SetUnits(units);
+}
+
+void setTransferProfile(const PlotData& data, int transferLine, TProgramData& p) {
+    if (!data.RowCount) return;
+    const int rows = *data.RowCount;
+    p.TransferPointCount = rows;
+    p.TransferDepth.assign(static_cast<std::size_t>(rows), 0.0L);
+    p.TransferUnitSkin.assign(static_cast<std::size_t>(rows), 0.0L);
+    p.TransferTip.assign(static_cast<std::size_t>(rows), 0.0L);
+    if (!data.Passed(PlotSection::Header)) return;
     if (transferLine < 0) {
-        // Without the method's own block there is no resistance to hand on:
-        // another method's line must not stand in for it.
         p.TransferPointCount = 0;
         p.TransferDepth.clear();
         p.TransferUnitSkin.clear();
@@ -116,68 +226,35 @@ void ReadPlotFile(TWordReader& r, TResultGraphs& g, TProgramData& p) {
     // A circular pile's perimeter, in the unit of the diameter (in / mm).
     if (p.Perimeter < 1.0E-6L) p.Perimeter = 3.1416L * p.OutsideDiameter;
 
-    for (int i = 0; i < plotCount; ++i) {
-        for (int j = 0; j < rowCount; ++j) {
-            const long double depth = r.ReadFloat();
-            for (TGraphPlot* graph : capacity) graph->Point(i, j).Y = depth;
-            for (TGraphPlot* graph : capacity) graph->Point(i, j).X = r.ReadFloat();
-            if (i == transferLine) {
-                const auto k = static_cast<std::size_t>(j);
-                p.TransferDepth[k] = depth;
-                p.TransferUnitSkin[k] = g.pltUSkin.Point(i, j).X;
-                p.TransferTip[k] = g.pltTip.Point(i, j).X;
-            }
-        }
+    if (transferLine < 0) return;
+    for (int j = 0; j < rows; ++j) {
+        const auto at = (static_cast<std::size_t>(transferLine) * static_cast<std::size_t>(rows) +
+                         static_cast<std::size_t>(j)) * kCapacityColumns;
+        if (at + kCapacityColumns > data.Capacity.size()) break;  // the rest was not read
+        const auto k = static_cast<std::size_t>(j);
+        p.TransferDepth[k] = data.Capacity[at];
+        p.TransferTip[k] = data.Capacity[at + 2];
+        p.TransferUnitSkin[k] = data.Capacity[at + 4];
     }
-
-    const TGraphPlot* const combined[] = {&g.pltSkin, &g.pltTip, &g.pltTotal};
-    for (int c = 0; c < 3; ++c)
-        for (int j = 0; j < rowCount; ++j)
-            g.pltCombine.Point(c, j) = transferLine >= 0 ? combined[c]->Point(transferLine, j) : TFloatPoint{};
-
-    ReadTzCurves(r, g.pltTZcurves, units);
-
-    for (int i = 0; i < kTipMovements; ++i) {
-        for (int j = 0; j < rowCount; ++j) {
-            TFloatPoint& point = g.pltLoad.Point(i, j);
-            point.Y = r.ReadFloat();  // depth of the segment's midpoint below the pile head
-            point.X = r.ReadFloat();  // average axial load
-            r.ReadFloat();            // movement of the midpoint: not plotted
-        }
-    }
-
-    g.pltAxial.Point(0, 0) = TFloatPoint{};
-    g.PltQw.Point(0, 0) = TFloatPoint{};
-    for (int k = 1; k <= kTipMovements; ++k) {
-        TFloatPoint& head = g.pltAxial.Point(0, k);
-        head.X = r.ReadFloat();
-        head.Y = r.ReadFloat();
-        TFloatPoint& tip = g.PltQw.Point(0, k);
-        tip.X = r.ReadFloat();
-        tip.Y = r.ReadFloat();
-    }
-
-    if (p.ExtraTzCurves == 1) ReadTzCurves(r, g.PltExtraTZ, units);
-
-    const TGridTable& layers = p.Tables().D;
-    for (TGraphPlot* graph : {&g.pltUSkin, &g.pltSkin, &g.pltTip, &g.pltTotal, &g.pltLoad, &g.pltCombine})
-        AddLayersGraphPlot(*graph, layers);
-
-    for (TGraphPlot* graph : g.All()) graph->SetUnits(units);
 }
-
-}  // namespace
 
 bool ReadPlotData(const std::string& path, TResultGraphs& graphs, TProgramData& project,
                   const TPlotDataFailure& failure) {
+    PlotData data;
+    std::optional<std::string> error;
     try {
         TWordReader reader(path);
-        ReadPlotFile(reader, graphs, project);
-        return true;
+        parsePlotData(reader, project.ExtraTzCurves == 1, data);
     } catch (const EInOutError& e) {
-        if (failure) failure(kPlotDataFailure, e.what());
-        return false;
+        error = e.what();
     }
+    // What was read is kept, of a failed reading too.
+    const LineNames names = nameLines(project.MethodSwitch, project.OffshoreEnabled, data.BlockCount.value_or(0),
+                                       data.TransferMethod.value_or(0));
+    fillResultGraphs(data, names, project.LoadingType, project.Tables().D, graphs);
+    setTransferProfile(data, names.TransferLine, project);
+    if (error && failure) failure(kPlotDataFailure, *error);
+    return !error;
 }
 
 void AddLayersGraphPlot(TGraphPlot& graph, const TGridTable& layers) {

@@ -14,9 +14,13 @@
 // friction in ksf / kPa, t in psi / kPa, movements in in / m.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/WordReader.h"
 #include "project/ProgramData.h"
 #include "results/ResultGraphs.h"
 
@@ -25,18 +29,81 @@ namespace tarne {
 // What the user is told when the plot data do not read back.
 inline constexpr const char* kPlotDataFailure = "An error occured in running the main program.";
 
+// The parts of the file, in file order.
+enum class PlotSection { Header, Capacity, TzCurves, LoadDistribution, LoadSettlement, ExtraTzCurves, Done };
+
+// A block of t-z curves as read: the count, then per curve its number,
+// point count, depth (ft / m) and ten pairs of t and z, 23 numbers a curve.
+struct TzCurveNumbers {
+    std::optional<int> Count;
+    std::vector<long double> Numbers;
+};
+
+// The numbers of a plot data file, section by section in file order. A
+// reading that stopped at an error holds what came before it: `Reached` is
+// the section being read, counts not reached are empty and a section holds
+// the numbers read of it.
+struct PlotData {
+    PlotSection Reached = PlotSection::Header;
+    std::optional<int> BlockCount;      // capacity blocks, one per selected method
+    std::optional<int> RowCount;        // rows of every block and load-distribution group
+    std::optional<int> Units;           // 1 English, 2 S.I.
+    std::optional<int> TransferMethod;  // method code of the load transfer, 1..9
+    // BlockCount blocks of RowCount rows of five: depth, cumulative skin
+    // friction, tip resistance (self weight in tension), total capacity,
+    // unit skin friction.
+    std::vector<long double> Capacity;
+    TzCurveNumbers TzCurves;
+    // Nine groups of RowCount rows of three: depth of the segment's
+    // midpoint below the pile head, average axial load, its movement.
+    std::vector<long double> LoadDistribution;
+    // Nine rows of four: pile-head load and settlement, tip load and movement.
+    std::vector<long double> LoadSettlement;
+    TzCurveNumbers ExtraTzCurves;  // only when the project asks for them
+
+    bool Passed(PlotSection section) const { return Reached > section; }
+};
+
+// Reads the plot data from `reader` into `data`, as far as it goes. A value
+// that is missing or not the expected number, or a count that is negative
+// or would size a graph beyond 100000 points, throws EInOutError (with its
+// line and item when it is about a word); `data` keeps what was read.
+void parsePlotData(TWordReader& reader, bool extraTzCurves, PlotData& data);
+// The whole file at `path`; throws as above.
+PlotData parsePlotData(const std::string& path, bool extraTzCurves);
+
+// The curve lines of the capacity graphs named from the project's method
+// switches, in the order of the file's blocks: Names[i] for line i (no more
+// than `blockCount` names), and the line of the load-transfer method, -1
+// when it has no block.
+struct LineNames {
+    std::vector<std::string> Names;
+    int TransferLine = -1;
+};
+LineNames nameLines(const std::array<int, 10>& methodSwitch, int offshoreEnabled, int blockCount,
+                     int transferMethod);
+
+// Fills the result graphs from `data` (line and point counts, values, line
+// names, units, the Y titles and direction of the load-settlement graphs,
+// soil layers of the depth graphs from `layers`). Of a reading that
+// stopped, only what was read is written.
+void fillResultGraphs(const PlotData& data, const LineNames& names, int loadingType, const TGridTable& layers,
+                      TResultGraphs& graphs);
+
+// The project's transfer profile (TransferPointCount, TransferDepth,
+// TransferUnitSkin, TransferTip) from the block of `transferLine`, empty
+// when it is -1; and Perimeter of a circular pile (3.1416 × diameter).
+void setTransferProfile(const PlotData& data, int transferLine, TProgramData& project);
+
 // Tells of a failed reading: kPlotDataFailure, and the word reader's own
 // text of what was wrong and where.
 using TPlotDataFailure = std::function<void(const std::string& message, const std::string& cause)>;
 
-// Reads the plot data file at `path` into `graphs` (line and point counts,
-// values, line names, units, the Y titles and direction of the
-// load-settlement graphs, soil layers of the depth graphs) and `project`
-// (TransferPointCount and the transfer profile of the load-transfer method;
-// Perimeter of a circular pile). Returns true when the whole file was read.
-// A value that is missing or not the expected number, or a count that is
-// negative or would size a graph beyond 100000 points, ends the reading: `failure`, when given, is
-// told, the result is false and the graphs keep what was read.
+// The plot data file at `path` read into `graphs` and `project`: parse,
+// name the lines, fill the graphs, set the transfer profile. Returns true
+// when the whole file was read. A failed reading tells `failure`, when
+// given, returns false, and leaves the graphs and the project with what
+// was read.
 //
 // When the load-transfer method has no capacity block (its switch is off),
 // no line is the transfer line: the transfer profile is left empty and the

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/InOutError.h"
 #include "core/Expression.h"
 #include "core/UnitTokens.h"
 
@@ -19,11 +20,6 @@ namespace {
 constexpr long double kLargestExtended = 1.1E+4932L;
 constexpr long double kIntMin = -2147483648.0L;
 constexpr long double kIntMax = 2147483647.0L;
-
-TDataEdit::MessageHandler& Handler() {
-    static TDataEdit::MessageHandler handler;
-    return handler;
-}
 
 long double ClampToInt32(long double value) { return std::fmax(kIntMin, std::fmin(kIntMax, value)); }
 
@@ -161,17 +157,16 @@ void TDataEdit::Complain(const QString& text) {
 }
 
 TDataEdit::MessageHandler TDataEdit::SetMessageHandler(MessageHandler handler) {
-    std::swap(Handler(), handler);
+    std::swap(Handler_, handler);
     return handler;
 }
 
 void TDataEdit::ShowMessage(const QString& text, MessageKind kind) {
-    if (Handler()) {
-        Handler()(*this, text, kind);
+    if (Handler_) {
+        Handler_(*this, text, kind);
         return;
     }
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString shown = QString::fromStdString(shownMessage(text.toStdString(), MessageStyle::Box));
     const QString title = QGuiApplication::applicationDisplayName();
     if (kind == MessageKind::Information)
         QMessageBox::information(this, title, shown);

@@ -74,9 +74,9 @@ public:
     // which is the application's to report. "\r" in a text is a line break.
     enum class MessageKind { Information, Error };
     using MessageHandler = std::function<void(TDataEdit& field, const QString& text, MessageKind kind)>;
-    // Sends the messages of every field to `handler` (an empty one restores
-    // the message boxes); returns the handler it replaces.
-    static MessageHandler SetMessageHandler(MessageHandler handler);
+    // Sends this field's messages to `handler` (an empty one restores the
+    // message boxes); returns the handler it replaces.
+    MessageHandler SetMessageHandler(MessageHandler handler);
 
 signals:
     // Emitted at the start of every exit check.
@@ -105,6 +105,7 @@ private:
     bool Loading_ = false;
     bool Valid_ = false;
     bool InExitCheck_ = false;
+    MessageHandler Handler_;
 };
 
 }  // namespace tarne

@@ -8,7 +8,7 @@
 namespace tarne {
 
 TGridTableModel::TGridTableModel(TGridTable& table, QObject* parent) : QAbstractTableModel(parent), Table_(&table) {
-    table.AttachWindow({[this] { RowsChanged(); }, [this](int column, int row) { CellChanged(column, row); },
+    table.setObserver({[this] { RowsChanged(); }, [this](int column, int row) { CellChanged(column, row); },
                         [this] {
                             beginResetModel();
                             Table_ = nullptr;
@@ -18,13 +18,13 @@ TGridTableModel::TGridTableModel(TGridTable& table, QObject* parent) : QAbstract
 }
 
 TGridTableModel::~TGridTableModel() {
-    if (Table_) Table_->DetachWindow();
+    if (Table_) Table_->clearObserver();
 }
 
 void TGridTableModel::Detach() {
     if (!Table_) return;
     beginResetModel();
-    Table_->DetachWindow();
+    Table_->clearObserver();
     Table_ = nullptr;
     endResetModel();
 }

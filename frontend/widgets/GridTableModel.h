@@ -1,4 +1,4 @@
-// TGridTableModel: a grid table (Table.h) seen as a Qt item model, for the
+// TGridTableModel: a grid table (project/GridTable.h) seen as a Qt item model, for the
 // table window's grid. One row per table row, one column per visible table
 // column; the horizontal headers are the caption lines, the vertical headers
 // the row labels.

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/InOutError.h"
+
 namespace tarne {
 namespace {
 
@@ -25,18 +27,12 @@ constexpr unsigned kDisablePrinter = 0x0020;
 constexpr unsigned kDisableOrientation = 0x0100;
 constexpr unsigned kDisablePaper = 0x0200;
 
-TPageSetupDialog::MessageHandler& Handler() {
-    static TPageSetupDialog::MessageHandler handler;
-    return handler;
-}
-
-void ShowMessage(const QString& text) {
-    if (Handler()) {
-        Handler()(text);
+void ShowMessage(const TPageSetupDialog::MessageHandler& handler, const QString& text) {
+    if (handler) {
+        handler(text);
         return;
     }
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString shown = QString::fromStdString(shownMessage(text.toStdString(), MessageStyle::Box));
     QMessageBox::information(nullptr, QGuiApplication::applicationDisplayName(), shown);
 }
 
@@ -97,23 +93,23 @@ QPoint PageSetupDialogPosition(const QRect& available, const QSize& dialog) {
 }
 
 TPageSetupDialog::MessageHandler TPageSetupDialog::SetMessageHandler(MessageHandler handler) {
-    std::swap(Handler(), handler);
+    std::swap(Handler_, handler);
     return handler;
 }
 
 bool TPageSetupDialog::Execute(const QPrinter* printer, QWidget* parent) {
     try {
         if (!printer) {
-            ShowMessage(ErrorIn("GetPrinter", ErrorIn("GetPrinter", QStringLiteral("Printer not Assigned"))));
+            ShowMessage(Handler_, ErrorIn("GetPrinter", ErrorIn("GetPrinter", QStringLiteral("Printer not Assigned"))));
             return false;
         }
         if (!printer->isValid()) {
-            ShowMessage(ErrorIn("GetPrinter", ErrorIn("GetPrinter", QStringLiteral("DeviceMode equals 0"))));
+            ShowMessage(Handler_, ErrorIn("GetPrinter", ErrorIn("GetPrinter", QStringLiteral("DeviceMode equals 0"))));
             return false;
         }
         return Run(*printer, parent);
     } catch (const std::exception& e) {
-        ShowMessage(ErrorIn("TPageSetupDialog.Execute", QString::fromLocal8Bit(e.what())));
+        ShowMessage(Handler_, ErrorIn("TPageSetupDialog.Execute", QString::fromLocal8Bit(e.what())));
         return false;
     }
 }

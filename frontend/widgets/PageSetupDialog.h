@@ -122,14 +122,16 @@ public:
     // A failure is shown as a message and returns false.
     bool Execute(const QPrinter* printer, QWidget* parent = nullptr);
 
-    // Sends the messages of every page setup dialog to `handler` (an empty
-    // one restores the message boxes); returns the handler it replaces.
-    // "\r" in a text is a line break.
+    // Sends this dialog's messages to `handler` (an empty one restores the
+    // message boxes); returns the handler it replaces. "\r" in a text is a
+    // line break.
     using MessageHandler = std::function<void(const QString& text)>;
-    static MessageHandler SetMessageHandler(MessageHandler handler);
+    MessageHandler SetMessageHandler(MessageHandler handler);
 
 private:
     bool Run(const QPrinter& printer, QWidget* parent);
+
+    MessageHandler Handler_;
 };
 
 }  // namespace tarne

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -16,21 +15,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/InOutError.h"
 #include "widgets/CellDelegates.h"
 #include "widgets/GridTableModel.h"
 
 namespace tarne {
 namespace {
-
-QHash<const TGridTable*, TTableForm*>& OpenForms() {
-    static QHash<const TGridTable*, TTableForm*> forms;
-    return forms;
-}
-
-TTableForm::MessageHandler& Handler() {
-    static TTableForm::MessageHandler handler;
-    return handler;
-}
 
 constexpr int kMostShownRows = 10;
 
@@ -102,7 +92,7 @@ protected:
         QTableView::commitData(editor);
         const QString error = static_cast<TGridTableModel*>(model())->LastError();
         Refused_ = !error.isEmpty();
-        if (Refused_) TTableForm::ShowMessage(Form_, error);
+        if (Refused_) Form_->ShowMessage(error);
     }
 
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
@@ -142,7 +132,8 @@ private:
 TTableForm::TTableForm(TGridTable& table, QWidget* parent, bool embedded)
     : QDialog(parent, embedded ? Qt::Widget : Qt::Dialog), Embedded_(embedded) {
     setAttribute(Qt::WA_DeleteOnClose);
-    OpenForms().insert(&table, this);
+    // A sub-table's window opened from this one tells its messages the same way.
+    if (auto* opener = qobject_cast<TTableForm*>(parent)) Handler_ = opener->Handler_;
     setWindowTitle(CaptionOf(table));
 
     Model_ = new TGridTableModel(table, this);
@@ -208,18 +199,12 @@ TTableForm::TTableForm(TGridTable& table, QWidget* parent, bool embedded)
     connect(Model_, &QAbstractItemModel::modelReset, this, rowsChanged);
     connect(Model_, &QAbstractItemModel::rowsInserted, this, rowsChanged);
     connect(Model_, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
-    connect(Model_, &TGridTableModel::TableDestroyed, this, [this] {
-        OpenForms().remove(OpenForms().key(this));
-        close();
-    });
+    connect(Model_, &TGridTableModel::TableDestroyed, this, &TTableForm::close);
     LayoutGrid();
     UpdateButtons();
 }
 
-TTableForm::~TTableForm() {
-    const TGridTable* table = OpenForms().key(this, nullptr);
-    if (table) OpenForms().remove(table);
-}
+TTableForm::~TTableForm() = default;
 
 TTableForm* TTableForm::ShowTable(TGridTable& table, QWidget* parent, bool embedded) {
     TTableForm* form = FormOf(table);
@@ -236,14 +221,15 @@ void TTableForm::ShowTableModal(TGridTable& table, QWidget* parent) {
     form->exec();
 }
 
-void TTableForm::CloseTable(TGridTable& table) {
-    if (TTableForm* form = FormOf(table)) {
-        OpenForms().remove(&table);
-        delete form;
-    }
-}
+void TTableForm::CloseTable(TGridTable& table) { delete FormOf(table); }
 
-TTableForm* TTableForm::FormOf(const TGridTable& table) { return OpenForms().value(&table, nullptr); }
+TTableForm* TTableForm::FormOf(const TGridTable& table) {
+    // The open windows themselves say which table each shows; a closed
+    // window has let go of its table.
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* form = qobject_cast<TTableForm*>(widget); form && form->Table() == &table) return form;
+    return nullptr;
+}
 
 QString TTableForm::CaptionOf(const TGridTable& table) {
     QList<int> numbers;
@@ -254,7 +240,7 @@ QString TTableForm::CaptionOf(const TGridTable& table) {
     return caption;
 }
 
-TGridTable* TTableForm::Table() const { return Model_->Table(); }
+TGridTable* TTableForm::Table() const { return Model_ ? Model_->Table() : nullptr; }
 QTableView* TTableForm::Grid() const { return Grid_; }
 
 bool TTableForm::TakeEdit() { return Grid_->TakeEdit(); }
@@ -270,7 +256,7 @@ void TTableForm::BtnInsClick() {
     try {
         Model_->InsertRows(Grid_->currentIndex().isValid() ? Grid_->currentIndex().row() : -1);
     } catch (const EGridError& e) {
-        ShowMessage(this, QString::fromStdString(e.what()));
+        ShowMessage(QString::fromStdString(e.what()));
     }
 }
 
@@ -279,7 +265,7 @@ void TTableForm::BtnDelClick() {
     try {
         Model_->DeleteRows(Grid_->currentIndex().isValid() ? Grid_->currentIndex().row() : -1);
     } catch (const EGridError& e) {
-        ShowMessage(this, QString::fromStdString(e.what()));
+        ShowMessage(QString::fromStdString(e.what()));
     }
 }
 
@@ -365,7 +351,7 @@ void TTableForm::OpenSubTable(const QModelIndex& index) {
     if (isModal())
         ShowTableModal(*sub, this);
     else
-        ShowTable(*sub, parentWidget());
+        ShowTable(*sub, parentWidget())->Handler_ = Handler_;
 }
 
 void TTableForm::showEvent(QShowEvent* event) {
@@ -385,7 +371,6 @@ void TTableForm::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
     // Closing unlinks the window from its table at once; the window itself
     // is freed afterwards.
-    OpenForms().remove(OpenForms().key(this, nullptr));
     Model_->Detach();
 }
 
@@ -402,19 +387,17 @@ void TTableForm::changeEvent(QEvent* event) {
 }
 
 TTableForm::MessageHandler TTableForm::SetMessageHandler(MessageHandler handler) {
-    MessageHandler old = std::move(Handler());
-    Handler() = std::move(handler);
-    return old;
+    std::swap(Handler_, handler);
+    return handler;
 }
 
-void TTableForm::ShowMessage(QWidget* parent, const QString& text) {
-    if (Handler()) {
-        Handler()(text);
+void TTableForm::ShowMessage(const QString& text) {
+    if (Handler_) {
+        Handler_(text);
         return;
     }
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox::information(parent, QApplication::applicationDisplayName(), shown, QMessageBox::Ok);
+    const QString shown = QString::fromStdString(shownMessage(text.toStdString(), MessageStyle::Box));
+    QMessageBox::information(this, QApplication::applicationDisplayName(), shown, QMessageBox::Ok);
 }
 
 }  // namespace tarne

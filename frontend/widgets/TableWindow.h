@@ -1,5 +1,5 @@
 // TTableForm: the table window, a spreadsheet-like view of one grid table
-// (Table.h) through TGridTableModel.
+// (project/GridTable.h) through TGridTableModel.
 //
 // A table has at most one window. A cell's text is taken into the table
 // (and may be an expression) when another cell is chosen, on Enter, when a
@@ -34,7 +34,8 @@ public:
     explicit TTableForm(TGridTable& table, QWidget* parent = nullptr, bool embedded = false);
     ~TTableForm() override;
 
-    // Opens the table's window once and shows it, not modal.
+    // Opens the table's window once and shows it, not modal. The windows
+    // are found through themselves: no list of them is kept.
     static TTableForm* ShowTable(TGridTable& table, QWidget* parent = nullptr, bool embedded = false);
     // Opens the table's window and runs it modally; returns when it closes.
     static void ShowTableModal(TGridTable& table, QWidget* parent = nullptr);
@@ -65,12 +66,12 @@ public:
     QPushButton* BtnDel() const { return BtnDel_; }
     QLabel* LblComments() const { return LblComments_; }
 
-    // Where the window's messages go ("\r" in a text is a line break); an
-    // empty handler restores the information boxes. Returns the handler it
-    // replaces.
+    // Where this window's messages go ("\r" in a text is a line break); an
+    // empty handler restores the information boxes. Sub-table windows opened
+    // from this one take it over. Returns the handler it replaces.
     using MessageHandler = std::function<void(const QString& text)>;
-    static MessageHandler SetMessageHandler(MessageHandler handler);
-    static void ShowMessage(QWidget* parent, const QString& text);
+    MessageHandler SetMessageHandler(MessageHandler handler);
+    void ShowMessage(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -83,7 +84,7 @@ private:
     void SetCellDelegates();
     void OpenSubTable(const QModelIndex& index);
 
-    TGridTableModel* Model_;
+    TGridTableModel* Model_ = nullptr;
     TGridView* Grid_;
     QPushButton* BtnAdd_;
     QPushButton* BtnIns_;
@@ -91,6 +92,7 @@ private:
     QLabel* LblComments_;
     QLabel* ImgHelp_;
     bool Embedded_;
+    MessageHandler Handler_;
 };
 
 }  // namespace tarne

@@ -114,5 +114,34 @@ TEST(WordReader, MissingFileIsAnInOutError) {
     EXPECT_THROW(TWordReader("/nonexistent/folder/file.tq7p"), EInOutError);
 }
 
+// The error carries the file, line and item as fields; its text is shown
+// with line breaks in a box and on one line by `tarne`.
+TEST(WordReader, ErrorCarriesFileLineAndItem) {
+    const auto path = std::filesystem::temp_directory_path() / "tarne_word_reader_fields.txt";
+    std::ofstream(path, std::ios::binary) << "1 2\r\n3 x\r\n";
+    TWordReader r(path);
+    std::filesystem::remove(path);
+    for (int i = 0; i < 3; ++i) r.ReadInteger();
+    try {
+        r.ReadFloat();
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.file(), path.string());
+        EXPECT_EQ(e.line(), 2);
+        EXPECT_EQ(e.item(), 2);
+        EXPECT_EQ(shownMessage(e.what(), MessageStyle::Box),
+                  "Error on Line 2 Item 2\nA floating point number was expected but not found.");
+        EXPECT_EQ(shownMessage(e.what(), MessageStyle::OneLine),
+                  "Error on Line 2 Item 2: A floating point number was expected but not found.");
+    }
+    try {
+        TWordReader::FromText("").ReadInteger();
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.line(), 0);  // not about a word
+        EXPECT_EQ(e.item(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace tarne

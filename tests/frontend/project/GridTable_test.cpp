@@ -175,7 +175,7 @@ TEST(GridTable, CellAccessByKind) {
 
 struct Entry {
     int column;      // of D; the integer cases use the sand blow count
-    bool window;     // the table window is open
+    bool observed;   // an item model observes the table (as while its window is open)
     const char* text;
     const char* message;  // empty: accepted
     const char* shown;    // the cell's text afterwards
@@ -191,26 +191,28 @@ TEST(GridTable, EntriesAndTheirMessages) {
         {LayerColumn::Type, false, "3", "", "3"},
         {LayerColumn::Type, false, "2.5", "Value must be an integer.", "1"},
         {LayerColumn::Type, false, "5e9", "Value must be an integer.", "1"},
-        {-1, false, "2.6", "", "3"},
+        {-1, false, "2.6", "Entry must be an integer.", "0"},
         {-1, true, "2.6", "Entry must be an integer.", "0"},
         {-1, true, "3.00000000001", "", "3"},
+        {-1, false, "5e9", "Entry must be between -2147483648 and 2147483647.", "0"},
     };
     for (const auto& e : entries) {
         TProjectTables t;
         TGridTable& table = e.column >= 0 ? t.D : Properties(t, 0);
         const int column = e.column >= 0 ? e.column : SandColumn::BlowCount;
-        if (e.window) table.AttachWindow({});
+        if (e.observed) table.setObserver({});
         EXPECT_EQ(MessageOf([&] { table.Cell(column, 0).SetText(e.text); }), *e.message ? e.message : "(no error)")
             << e.text;
         EXPECT_EQ(table.Cell(column, 0).Text(), e.shown) << e.text;
     }
-    // Bounds count only while the window is open.
+    // Bounds hold whether or not a window shows the table.
     TProjectTables t;
     t.D.Cell(LayerColumn::Type, 0).SetInteger(kClay);
     TGridTable& clay = Properties(t, 0);
-    clay.Cell(ClayColumn::AdhesionMethod, 0).SetText("7");
-    EXPECT_EQ(clay.Cell(ClayColumn::AdhesionMethod, 0).AsInteger(), 7);
-    clay.AttachWindow({});
+    EXPECT_EQ(MessageOf([&] { clay.Cell(ClayColumn::AdhesionMethod, 0).SetText("7"); }),
+              "Entry must be between 0 and 3.");
+    EXPECT_EQ(clay.Cell(ClayColumn::AdhesionMethod, 0).AsInteger(), 0);
+    clay.setObserver({});
     EXPECT_EQ(MessageOf([&] { clay.Cell(ClayColumn::AdhesionMethod, 0).SetText("4"); }),
               "Entry must be between 0 and 3.");
 }

@@ -59,14 +59,10 @@ TEST(ProgramData, NewProjectSavedAtOnce) {
 
 TEST(ProgramData, CreateResetsProjectAndTables) {
     TProjectTables tables;
-    int closed = 0;
-    tables.CloseChildWindows = [&] { ++closed; };
     TProgramData p(tables);
     test::BuildProject(p, 2, 3);
     tables.SetModified(true);
-    closed = 0;
     p.Create();
-    EXPECT_EQ(closed, 1);
     EXPECT_EQ(p.Units, 1);
     EXPECT_EQ(p.PileType, 1);
     EXPECT_TRUE(p.IsCircular);
@@ -89,15 +85,11 @@ TEST(ProgramData, UnitSwitchThereAndBack) {
     for (int pileType : {1, 3, 7}) {
         TProjectTables tables;
         TProgramData p(tables);
-        int refreshed = 0;
-        tables.RefreshInputWindows = [&] { ++refreshed; };
         test::BuildProject(p, 1, pileType);
-        refreshed = 0;
         const std::string english = DataFileText(p);
         const std::string englishCpt = CptFileText(p);
 
         p.SetUnits(2);
-        EXPECT_EQ(refreshed, 1);
         EXPECT_EQ(p.Units, 2);
         EXPECT_NEAR(static_cast<double>(p.OutsideDiameter), 457.2, 1e-9);
         EXPECT_NEAR(static_cast<double>(p.TotalLength), 12.192, 1e-12);

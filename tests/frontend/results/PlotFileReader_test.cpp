@@ -461,6 +461,48 @@ TEST_F(SmallPlotFile, MalformedFiles) {
     EXPECT_FALSE(ReadPlotData(Dir.file("absent.tq7p").string(), Graphs, Project));  // no one told
 }
 
+// The parse step alone: what the file holds, with no graphs or project; an
+// error carries its file, line and item, and what came before it is kept.
+TEST_F(SmallPlotFile, ParseReturnsWhatItReadOrThrows) {
+    std::ofstream(Path, std::ios::binary) << PlotText(2, 3, 2, 4, 1, 2);
+    const PlotData data = parsePlotData(Path.string(), true);
+    EXPECT_EQ(data.Reached, PlotSection::Done);
+    EXPECT_EQ(data.BlockCount, 2);
+    EXPECT_EQ(data.RowCount, 3);
+    EXPECT_EQ(data.Units, 2);
+    EXPECT_EQ(data.TransferMethod, 4);
+    ASSERT_EQ(data.Capacity.size(), 2u * 3 * 5);
+    EXPECT_EQ(data.Capacity[5 * 5 + 4], 102.4L);  // block 2, row 3: unit skin friction
+    EXPECT_EQ(data.TzCurves.Count, 1);
+    EXPECT_EQ(data.ExtraTzCurves.Count, 2);
+    EXPECT_EQ(data.LoadSettlement.size(), 36u);
+
+    std::ofstream(Path, std::ios::binary) << "     1     2     1     4\r\n  0.00  1.0  x\r\n";
+    TWordReader reader(Path);
+    PlotData partial;
+    try {
+        parsePlotData(reader, false, partial);
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.file(), Path.string());
+        EXPECT_EQ(e.line(), 2);
+        EXPECT_EQ(e.item(), 3);
+    }
+    EXPECT_EQ(partial.Reached, PlotSection::Capacity);
+    EXPECT_EQ(partial.Capacity, (std::vector<long double>{0.0L, 1.0L}));
+    EXPECT_FALSE(partial.TzCurves.Count);
+
+    // Lines are named from the selection in the file's block order.
+    std::array<int, 10> switches{};
+    for (const int code : {1, 4, 5, 8}) switches[static_cast<std::size_t>(code)] = 1;
+    const LineNames names = nameLines(switches, 1, 4, 8);
+    EXPECT_EQ(names.Names, (std::vector<std::string>{"User Spec.", "FHWA", "API", "FUGRO"}));
+    EXPECT_EQ(names.TransferLine, 3);
+    EXPECT_EQ(nameLines(switches, 0, 4, 8).TransferLine, -1);  // offshore methods off
+    EXPECT_EQ(nameLines(switches, 1, 2, 4).Names.size(), 2u);  // only as many as the file has
+    EXPECT_EQ(nameLines(switches, 1, 2, 4).TransferLine, -1);
+}
+
 // A circular pile's perimeter in the unit of its diameter; a non-circular
 // pile keeps its own.
 TEST_F(SmallPlotFile, PerimeterOfACircularPile) {

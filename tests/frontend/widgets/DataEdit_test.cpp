@@ -16,6 +16,14 @@ class DataEditTest : public QObject {
     QStringList Messages;
     QList<Kind> Kinds;
 
+    // A field whose messages go to Messages and Kinds.
+    void Record(TDataEdit& field) {
+        field.SetMessageHandler([this](TDataEdit&, const QString& text, Kind kind) {
+            Messages << text;
+            Kinds << kind;
+        });
+    }
+
 private slots:
     void initTestCase() {
         // The whole test runs under a comma-decimal locale: the field still
@@ -23,10 +31,6 @@ private slots:
         QVERIFY2(std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8"),
                  "no comma-decimal locale installed (scripts/setup installs locales-all)");
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        TDataEdit::SetMessageHandler([this](TDataEdit&, const QString& text, Kind kind) {
-            Messages << text;
-            Kinds << kind;
-        });
     }
 
     void init() {
@@ -36,6 +40,7 @@ private slots:
 
     void defaults() {
         TDataEdit field;
+        Record(field);
         QCOMPARE(field.text(), QStringLiteral("0"));
         QCOMPARE(field.Number(), 0.0L);
         QCOMPARE(field.MinVal(), -1.1E+4932L);
@@ -96,6 +101,8 @@ private slots:
         QFETCH(bool, fault);
 
         TDataEdit field;
+
+        Record(field);
         field.SetMinVal(minVal);
         field.SetMaxVal(maxVal);
         field.SetIntegerOnly(integerOnly);
@@ -118,6 +125,7 @@ private slots:
     // After a bound message the field holds the bound, so the next check passes.
     void boundMessageThenValid() {
         TDataEdit field;
+        Record(field);
         field.SetMinVal(0);
         field.setText("-1");
         QVERIFY(!field.Validate());
@@ -128,6 +136,7 @@ private slots:
 
     void integerOnlyClampsBounds() {
         TDataEdit field;
+        Record(field);
         field.SetMaxVal(1E10);
         field.SetIntegerOnly(true);
         QCOMPARE(field.MaxVal(), 2147483647.0L);
@@ -138,6 +147,7 @@ private slots:
 
     void boundWritesMoveTheValue() {
         TDataEdit field;
+        Record(field);
         QSignalSpy changes(&field, &QLineEdit::textChanged);
         field.setText("50");
         field.SetMaxVal(10);
@@ -157,6 +167,7 @@ private slots:
 
     void numberWriteClamps() {
         TDataEdit field;
+        Record(field);
         field.SetMinVal(0);
         field.SetMaxVal(10);
         field.SetNumber(20);
@@ -169,6 +180,7 @@ private slots:
 
     void loadingStoresAsGiven() {
         TDataEdit field;
+        Record(field);
         field.SetLoading(true);
         field.SetIntegerOnly(true);
         field.SetMaxVal(5);
@@ -202,6 +214,7 @@ private slots:
 
         QLabel label;
         TDataEdit field;
+        Record(field);
         field.SetCaption(caption);
         field.SetUnitsString(units);
         field.SetEditLabel(&label);
@@ -213,6 +226,7 @@ private slots:
     void labelFollowsTheField() {
         QLabel label;
         auto* field = new TDataEdit;
+        Record(*field);
         field->SetEditLabel(&label);
         field->SetCaption("Pile length");
         field->SetUnitsString("L2");
@@ -238,6 +252,7 @@ private slots:
         QFETCH(char, key);
         QFETCH(QString, expected);
         TDataEdit field;
+        Record(field);
         field.setText("12");
         field.selectAll();
         QTest::keyClick(&field, key);
@@ -248,6 +263,7 @@ private slots:
 
     void enterChecksAndSelects() {
         TDataEdit field;
+        Record(field);
         field.setText("12");
         field.selectAll();
         QSignalSpy exits(&field, &TDataEdit::Exit);
@@ -266,7 +282,9 @@ private slots:
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
         auto* first = new TDataEdit;
+        Record(*first);
         auto* second = new TDataEdit;
+        Record(*second);
         layout->addWidget(first);
         layout->addWidget(second);
         window.show();

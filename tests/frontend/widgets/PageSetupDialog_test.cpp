@@ -52,10 +52,12 @@ class PageSetTest : public QObject {
 
     QStringList Messages;
 
-private slots:
-    void initTestCase() {
-        TPageSetupDialog::SetMessageHandler([this](const QString& text) { Messages << text; });
+    // A dialog whose messages go to Messages.
+    void Record(TPageSetupDialog& page) {
+        page.SetMessageHandler([this](const QString& text) { Messages << text; });
     }
+
+private slots:
     void init() { Messages.clear(); }
 
     void options_data() {
@@ -152,6 +154,7 @@ private slots:
 
     void noPrinter() {
         TPageSetupDialog page;
+        Record(page);
         page.SetMarginLeft(250);
         const Snapshot before(page);
         QVERIFY(!page.Execute(nullptr));
@@ -163,6 +166,7 @@ private slots:
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         TPageSetupDialog page;
+        Record(page);
         page.SetOptions({poDefaultMinMargins, poMargins, poThousandthsOfInches});
         page.SetMarginLeft(1500);
         page.PaperLength = 7;
@@ -192,6 +196,7 @@ private slots:
         const QPageLayout printerLayout = printer.pageLayout();
 
         TPageSetupDialog page;
+        Record(page);
         page.SetOptions({poDefaultMinMargins, poMargins, poDisableMargins, poDisableOrientation,
                          inches ? poThousandthsOfInches : poHundredthsOfMillimeters});
         const int scale = inches ? 1000 : 100;
@@ -225,6 +230,7 @@ private slots:
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         TPageSetupDialog page;
+        Record(page);
         page.SetOptions({poDefaultMinMargins, poThousandthsOfInches});
         page.SetMarginLeft(300);
         AnswerNextDialog(true);

@@ -17,6 +17,11 @@ class TableFormTest : public QObject {
 
     QStringList Messages;
 
+    // A window's messages go to Messages.
+    TTableForm::MessageHandler Record() {
+        return [this](const QString& text) { Messages << text; };
+    }
+
     // Types `text` into the cell at (row, column) of the form's grid and
     // moves on with Enter.
     static void TypeInto(TTableForm& form, int row, int column, const QString& text) {
@@ -31,9 +36,6 @@ class TableFormTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        TTableForm::SetMessageHandler([this](const QString& text) { Messages << text; });
-    }
     void init() { Messages.clear(); }
 
     // The item model keeps its contract through every kind of change.
@@ -78,6 +80,7 @@ private slots:
     void refusedEntryKeepsTheEdit() {
         TProjectTables t;
         auto* form = new TTableForm(t.TblTZDepth);
+        form->SetMessageHandler(Record());
         form->show();
         TypeInto(*form, 0, 0, QStringLiteral("abc"));
         QCOMPARE(Messages, QStringList{QStringLiteral("abc is not a valid number.")});
@@ -100,6 +103,7 @@ private slots:
         TProjectTables t;
         t.Sectionaldata.SetRowCount(2);
         TTableForm form(t.Sectionaldata);
+        form.SetMessageHandler(Record());
         form.show();
         TypeInto(form, 0, 0, QStringLiteral("5"));
         QCOMPARE(form.Grid()->currentIndex(), form.Grid()->model()->index(1, 0));
@@ -115,6 +119,7 @@ private slots:
         TProjectTables t;
         {
             TTableForm form(t.TblTZDepth);  // at least 1 row, no upper limit
+            form.SetMessageHandler(Record());
             form.show();
             QVERIFY(form.BtnAdd()->isVisible());
             QVERIFY(form.BtnAdd()->isEnabled());
@@ -130,6 +135,7 @@ private slots:
         {
             t.Sectionaldata.SetRowCount(99);  // 2 to 100 rows
             TTableForm form(t.Sectionaldata);
+            form.SetMessageHandler(Record());
             form.show();
             QVERIFY(form.BtnAdd()->isEnabled());
             form.BtnAddClick();
@@ -171,6 +177,27 @@ private slots:
         QCOMPARE(opened, QStringList{QStringLiteral("Clay  2")});
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<TTableForm*>(w) && w != &form) w->close();
+    }
+
+    // A sub-table's window opened from a window is found by its table and
+    // tells its messages the way its opener does.
+    void subTableWindowTakesTheOpenersHandler() {
+        TProjectTables t;
+        TTableForm form(t.D);
+        form.SetMessageHandler(Record());
+        form.show();
+        TGridTable& sand = *t.D.Cell(LayerColumn::Properties, 0).AsTable();
+        QVERIFY(!TTableForm::FormOf(sand));
+        QTableView* grid = form.Grid();
+        const QRect cell = grid->visualRect(grid->model()->index(0, LayerColumn::Properties));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QPointer<TTableForm> sub = TTableForm::FormOf(sand);
+        QVERIFY(sub);
+        sub->Grid()->setCurrentIndex(QModelIndex());
+        sub->BtnDelClick();
+        QCOMPARE(Messages, QStringList{QStringLiteral("Grid.Row not in valid range")});
+        TTableForm::CloseTable(sand);
+        QVERIFY(sub.isNull());
     }
 
     void formClosesWithItsTable() {
