@@ -43,6 +43,19 @@ constexpr Shape kUsaceTipW = {0.0f, 0.0001f, 0.005f, 0.01f, 0.05f, 0.1f, 0.2f, 0
 constexpr Shape kTipWOverOd = {0.0f, 0.0005f, 0.001f, 0.002f, 0.013f, 0.042f, 0.073f, 0.1f, 0.15f, 0.2f};
 constexpr Shape kTipRatio = {0.0f, 0.0625f, 0.125f, 0.25f, 0.5f, 0.75f, 0.9f, 1.0f, 1.0f, 1.0f};
 
+constexpr CurveShape kCurveShapes[] = {
+    {"sand t-z curve, other methods: z (in)", kSandZ},
+    {"sand t-z curve, other methods: t/t_max", kSandRatio},
+    {"clay t-z curve, other methods: z/OD", kClayZOverOd},
+    {"clay t-z curve, other methods: t/t_max", kClayRatio},
+    {"sand t-z curve, USACE: z (in)", kUsaceSandZ},
+    {"clay t-z curve, USACE: z (in)", kUsaceClayZ},
+    {"clay t-z curve, USACE: t/t_max", kUsaceClayRatio},
+    {"tip Q-w curve, other methods: w/OD", kTipWOverOd},
+    {"tip Q-w curve, other methods: Q/Q_T", kTipRatio},
+    {"tip Q-w curve, USACE: w (in)", kUsaceTipW},
+};
+
 double at(const Shape& shape, int j) { return static_cast<double>(shape[j - 1]); }  // j = 1..10
 
 bool english(const AnalysisState& s) { return s.unit_system == kEnglish; }
@@ -406,5 +419,7 @@ void write_extra_tz_section(TextOut& report, const AnalysisState& s) {
         }
     }
 }
+
+std::span<const CurveShape> curve_shapes() { return kCurveShapes; }
 
 }  // namespace tarne

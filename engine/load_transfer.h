@@ -6,6 +6,8 @@
 // in, unit transfer psi, tip load lb), SI runs in metres, kPa and kN.
 #pragma once
 
+#include <span>
+
 #include "state.h"
 #include "text_out.h"
 
@@ -65,6 +67,15 @@ void write_curve_lines(TextOut& out, const AnalysisState& s, int curve, int numb
 void write_tz_section(TextOut& report, const AnalysisState& s);
 void write_qw_section(TextOut& report, const AnalysisState& s);
 void write_extra_tz_section(TextOut& report, const AnalysisState& s);
+
+// One row of the fixed curve shapes (ten ordinates, single precision as
+// the curves use them), named for the technical manual's tables: the name
+// gives the curve before the colon and the ordinate after it.
+struct CurveShape {
+    const char* name;
+    std::span<const float> values;
+};
+std::span<const CurveShape> curve_shapes();
 
 // Depth below the ground surface (ft / m) at which main curve i is listed.
 double curve_depth_below_ground(const AnalysisState& s, int i);

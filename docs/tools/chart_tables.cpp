@@ -4,6 +4,7 @@
 //   chart_tables            the chapter on standard output
 //   chart_tables FILE.md    exit 0 when FILE.md holds exactly that chapter,
 //                           1 (with a message) when it differs
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "charts.h"
+#include "load_transfer.h"
 #include "methods/fhwa_charts.h"
 #include "methods/usace_charts.h"
 
@@ -84,8 +86,39 @@ std::string curve_of(const std::string& name, const std::string& family) {
 // Shortest text that reads back as the same double.
 std::string number(double v) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
     return std::string(buffer, result.ptr);
+}
+
+std::string number(float v) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
+    return std::string(buffer, result.ptr);
+}
+
+// The fixed shapes of the t-z and Q-w curves, one table per curve kind with
+// a row per ordinate.
+void curve_shape_tables(std::ostream& out) {
+    out << "## Load-transfer curve shapes\n\n"
+           "The ten points of every t-z and Q-w curve the engine builds; how each is scaled is in the "
+           "load-transfer chapter. The values are single-precision numbers in the engine.\n\n";
+    const auto shapes = tarne::curve_shapes();
+    for (std::size_t i = 0; i < shapes.size();) {
+        const std::string name = shapes[i].name;
+        const std::string curve = name.substr(0, name.find(':'));
+        out << "### " << char(std::toupper(curve[0])) << curve.substr(1) << "\n\n| point";
+        for (std::size_t p = 1; p <= shapes[i].values.size(); ++p) out << " | " << p;
+        out << " |\n|---";
+        for (std::size_t p = 0; p < shapes[i].values.size(); ++p) out << "|---";
+        out << "|\n";
+        for (; i < shapes.size() && std::string(shapes[i].name).rfind(curve + ":", 0) == 0; ++i) {
+            const std::string row = shapes[i].name;
+            out << "| " << row.substr(curve.size() + 2);
+            for (const float v : shapes[i].values) out << " | " << number(v);
+            out << " |\n";
+        }
+        out << "\n";
+    }
 }
 
 bool same_arguments(const Chart& a, const Chart& b) {
@@ -148,6 +181,7 @@ std::string chapter() {
         }
         i = end;
     }
+    curve_shape_tables(out);
     std::string text = out.str();
     text.pop_back();  // one newline at the end of the file
     return text;
