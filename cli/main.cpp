@@ -26,6 +26,10 @@
 #include "results/PlotFileReader.h"
 #endif
 
+#ifdef TARNE_WITH_PLOT
+#include "plot_command.h"
+#endif
+
 #ifdef TARNE_WITH_EXPORT
 #include "export_command.h"
 #endif
@@ -289,8 +293,14 @@ int convert_command(const std::string& in, const std::string& out) {
 int main(int argc, char** argv) {
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::cout << kUsage;
+#ifdef TARNE_WITH_PLOT
+        std::cout << tarne::cli::kPlotUsage;
+#endif
         return 0;
     }
+#ifdef TARNE_WITH_PLOT
+    if (argc >= 2 && std::strcmp(argv[1], "plot") == 0) return tarne::cli::plot_command(argc, argv);
+#endif
     if (argc >= 2 && std::strcmp(argv[1], "run") == 0) return run_command(argc, argv);
 #ifdef TARNE_WITH_EXPORT
     if (argc >= 2 && std::strcmp(argv[1], "export") == 0) return tarne::cli::export_command(argc, argv);
