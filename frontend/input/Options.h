@@ -1,0 +1,51 @@
+// TDlgOptions, "Control Options": the length of each computation increment,
+// how often the report prints a row, and the external text editor (a setting
+// of the program, not of the project: the main window keeps it).
+#pragma once
+
+#include "input/InputWindow.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace tarne {
+
+class TDataEdit;
+
+class TDlgOptions : public InputWindow {
+    Q_OBJECT
+public:
+    explicit TDlgOptions(ProjectDocument& document, QWidget* parent = nullptr);
+
+    // FormActivate: the increment (1 when none is stored) and the print
+    // interval; the modified state stays as it was.
+    void loadFromProject() override;
+    // FormDeactivate: the rounded interval, the increment, and the text
+    // editor (wordProcessorChanged when it differs).
+    void saveToProject() override;
+
+    // The text editor's command as the main window holds it.
+    QString wordProcessor() const;
+    void setWordProcessor(const QString& command);
+
+    // "&Browse...": an open dialog for an existing program file, starting
+    // from the current text.
+    void BrowseClick();
+
+    TDataEdit* incrementField() const { return Increment_; }
+    TDataEdit* printIntervalField() const { return PrintInterval_; }
+    QLineEdit* wordProcessorEdit() const { return WordProcessor_; }
+    QPushButton* browseButton() const { return Browse_; }
+
+signals:
+    void wordProcessorChanged(const QString& command);
+
+private:
+    TDataEdit* Increment_ = nullptr;
+    TDataEdit* PrintInterval_ = nullptr;
+    QLineEdit* WordProcessor_ = nullptr;
+    QPushButton* Browse_ = nullptr;
+    QString Stored_;
+};
+
+}  // namespace tarne
