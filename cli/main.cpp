@@ -2,27 +2,36 @@
 // desktop program loads.
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "common/replacing_file.h"
 #include "run.h"
 #include "state.h"
 #include "summary.h"
 
 #ifdef TARNE_WITH_CONVERT
+#include "errors.h"
+#include "input.h"
+#include "list_reader.h"
+#include "project/DataFile.h"
 #include "project/ProgramData.h"
 #include "core/InOutError.h"
 #endif
 
 #ifdef TARNE_WITH_READBACK
+#include "core/WordReader.h"
 #include "results/PlotFileReader.h"
 #endif
 
@@ -67,14 +76,16 @@ const char* const kUsage =
     "                     project (ok with the load-transfer method's ultimate\n"
     "                     capacity at the pile tip, stopped with the reason, or\n"
     "                     failed when the plot data do not read back) and exits 1\n"
-    "                     if any run stopped or failed.\n"
+    "                     if any run stopped or failed. A project that would\n"
+    "                     write the files of one before it is skipped.\n"
 #ifdef TARNE_WITH_CONVERT
     "  convert IN OUT.tq7d\n"
     "                     loads the project IN in any data-file format (.tq7d,\n"
     "                     .tq6d or .tqd, by its extension) with its CPT file when\n"
     "                     there is one, and saves it as OUT.tq7d in the current\n"
-    "                     format with OUT.cpt beside it. Exits 1 when IN does not\n"
-    "                     load or OUT cannot be written.\n"
+    "                     format with OUT.cpt beside it (both or neither). Exits 1\n"
+    "                     when IN does not load, the engine would refuse it, or\n"
+    "                     OUT cannot be written.\n"
 #endif
 #ifdef TARNE_WITH_EXPORT
     "  export PROJECT.tq7d\n"
@@ -104,6 +115,26 @@ std::string one_line(std::string_view text) {
 #endif
 
 #ifdef TARNE_WITH_READBACK
+// Where a front-end reader stopped in the file `path`: its line and item and
+// the word there, as "line 5, item 4 (\"x17\")"; empty when the error has
+// no position.
+std::string position_of(const tarne::EInOutError& e, const std::string& path) {
+    if (e.line() < 1) return {};
+    std::string where = "line " + std::to_string(e.line());
+    if (e.item() < 1) return where;
+    where += ", item " + std::to_string(e.item());
+    try {
+        auto reader = tarne::TWordReader(path);
+        for (int k = 1; k < e.line(); ++k) reader.ReadLine();
+        std::istringstream words(reader.ReadLine());
+        std::string word;
+        for (int k = 0; k < e.item() && words >> word;) ++k;
+        if (!word.empty()) where += " (\"" + word.substr(0, 40) + "\")";
+    } catch (const tarne::EInOutError&) {
+    }
+    return where;
+}
+
 // What the desktop program does once the engine has returned: the plot data
 // are read into the result graphs and the project's transfer profile, and
 // the driveability input is written beside the data file from them. Each
@@ -115,7 +146,13 @@ std::string read_back(Analysis& a, const std::string& data_path, const std::stri
     try {
         project.LoadFromFile(data_path, tarne::kCurrentFormat);
     } catch (const tarne::EInOutError& e) {
-        return "cannot read the project back: " + one_line(e.what());
+        // The position replaces the message's own "Error on Line .. Item .." part.
+        const std::string where = position_of(e, data_path);
+        const std::string what = e.what();
+        const auto cause_at = what.find('\r');
+        const std::string cause = where.empty() || cause_at == std::string::npos ? what : what.substr(cause_at + 1);
+        return "cannot read the project back: \"" + data_path + "\"" + (where.empty() ? "" : ", " + where) + ": " +
+               one_line(cause);
     }
     tarne::TResultGraphs graphs;
     std::string failure;
@@ -166,6 +203,9 @@ Analysis analyse(const std::string& data_arg) {
         }
     }
 #endif
+    // The driveability input of an earlier run must not pass for this one's.
+    if (a.result.status != 0 || !a.readback_error.empty())
+        tarne::remove_earlier_output(fs::path(files.input_path).replace_extension(".gwi").string());
     return a;
 }
 
@@ -196,14 +236,39 @@ int run_one(const std::string& project, const std::string& summary) {
     return 0;
 }
 
+// What decides the files a project's run writes: its folder and its name
+// without the extension (x.tq7d and x.TQ7D both write x.tq7o).
+std::string outputs_of(const std::string& project) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path p = fs::absolute(project, ec);
+    const fs::path folder = fs::weakly_canonical(p.parent_path(), ec);
+    if (!ec) p = folder / p.filename();
+    return p.replace_extension().string();
+}
+
 // Runs every project on worker threads, each analysis on its own state and
-// files; prints the lines in the order the projects were given.
+// files; prints the lines in the order the projects were given. A project
+// whose run would write the files of one before it is not run: two runs
+// must never write the same files at once.
 int run_many(const std::vector<std::string>& projects, unsigned jobs) {
     std::vector<std::string> lines(projects.size());
     std::vector<char> stopped(projects.size(), 0);
+    std::vector<std::size_t> to_run;
+    std::map<std::string, std::size_t> first_writer;
+    for (std::size_t i = 0; i < projects.size(); ++i) {
+        const auto [at, added] = first_writer.emplace(outputs_of(projects[i]), i);
+        if (added) {
+            to_run.push_back(i);
+        } else {
+            lines[i] = projects[i] + ": skipped: writes the same files as " + projects[at->second] + "\n";
+            stopped[i] = 1;
+        }
+    }
     std::atomic<std::size_t> next{0};
     const auto worker = [&] {
-        for (std::size_t i; (i = next++) < projects.size();) {
+        for (std::size_t k; (k = next++) < to_run.size();) {
+            const std::size_t i = to_run[k];
             const Analysis a = analyse(projects[i]);
             std::ostringstream line;
             if (a.readback_error.empty())
@@ -214,7 +279,7 @@ int run_many(const std::vector<std::string>& projects, unsigned jobs) {
             stopped[i] = a.result.status != 0 || !a.readback_error.empty();
         }
     };
-    jobs = std::clamp<unsigned>(jobs, 1, static_cast<unsigned>(projects.size()));
+    jobs = std::clamp<unsigned>(jobs, 1, static_cast<unsigned>(std::max<std::size_t>(to_run.size(), 1)));
     std::vector<std::thread> threads;
     for (unsigned t = 1; t < jobs; ++t) threads.emplace_back(worker);
     worker();
@@ -257,6 +322,30 @@ int run_command(int argc, char** argv) {
 }
 
 #ifdef TARNE_WITH_CONVERT
+// Why `path` is not an input file `tarne run` would read (a regular file of
+// at most the input limit), or nothing.
+std::string not_an_input_file(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return "cannot open the file \"" + path + "\"";
+    if (fs::file_size(path, ec) > tarne::kMaxInputBytes)
+        return "the file \"" + path + "\" is too large to be an input file";
+    return {};
+}
+
+// What the engine says of a data file and CPT file, or nothing when it
+// reads both.
+std::string engine_refusal(tarne::ListReader& data, tarne::ListReader* cpt) {
+    const auto state = std::make_unique<tarne::AnalysisState>();
+    try {
+        tarne::read_input(*state, data);
+        if (cpt) tarne::read_cpt(*state, *cpt);
+    } catch (const tarne::EngineError& e) {
+        return e.described();
+    }
+    return {};
+}
+
 int convert_command(const std::string& in, const std::string& out) {
     const int format = tarne::DataFormatOf(in);
     if (format == 0) {
@@ -267,15 +356,42 @@ int convert_command(const std::string& in, const std::string& out) {
         std::cerr << "tarne: the converted project must be a .tq7d file, not \"" << out << "\"\n";
         return 1;
     }
+    const auto refuse = [&](const std::string& why) {
+        std::cerr << "tarne: cannot convert \"" << in << "\": " << why << "\n";
+        return 1;
+    };
+    // The guards of `tarne run`: a FIFO or a device is never read.
+    const std::string cpt_in = tarne::CptPathOf(in);
+    if (const auto why = not_an_input_file(in); !why.empty()) return refuse(why);
+    std::error_code ec;
+    const bool has_cpt = std::filesystem::exists(std::filesystem::symlink_status(cpt_in, ec));
+    if (has_cpt)
+        if (const auto why = not_an_input_file(cpt_in); !why.empty()) return refuse(why);
     tarne::TProjectTables tables;
     tarne::TProgramData project(tables);
     try {
         project.LoadFromFile(in, format);
     } catch (const tarne::EInOutError& e) {
-        std::cerr << "tarne: cannot convert \"" << in << "\": " << one_line(e.what()) << "\n";
-        return 1;
+        return refuse(one_line(e.what()));
+    }
+    // A data file in the current format is what the engine reads: what the
+    // engine refuses is not converted into something that looks valid,
+    // whatever the more lenient project reader made of it.
+    try {
+        if (format == tarne::kCurrentFormat) {
+            auto data = tarne::ListReader::open(in);
+            auto cpt = has_cpt ? std::optional(tarne::ListReader::open(cpt_in)) : std::nullopt;
+            if (const auto why = engine_refusal(data, cpt ? &*cpt : nullptr); !why.empty()) return refuse(why);
+        }
+    } catch (const tarne::EngineError& e) {
+        return refuse(e.described());
     }
     project.FileName = out;
+    project.NormaliseForSave();
+    // Whatever the format read, the engine must take what is written.
+    tarne::ListReader data_text(out, tarne::DataFileText(project));
+    tarne::ListReader cpt_text(tarne::CptPathOf(out), tarne::CptFileText(project));
+    if (const auto why = engine_refusal(data_text, &cpt_text); !why.empty()) return refuse(why);
     try {
         project.SaveToFile();
     } catch (const tarne::EInOutError& e) {
@@ -291,6 +407,9 @@ int convert_command(const std::string& in, const std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit makes a write fail with its reason, which the run
+    // reports, instead of ending the program silently.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::cout << kUsage;
 #ifdef TARNE_WITH_PLOT

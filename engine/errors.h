@@ -19,6 +19,20 @@ public:
     int line() const noexcept { return line_; }
     int item() const noexcept { return item_; }
 
+    // The message as the report shows it: "p.tq7d, line 5, item 4: ...",
+    // the file by its name without the folder.
+    std::string described() const {
+        std::string where;
+        if (!file_.empty()) {
+            const auto slash = file_.find_last_of('/');
+            where = slash == std::string::npos ? file_ : file_.substr(slash + 1);
+            if (line_ > 0) where += ", line " + std::to_string(line_);
+            if (item_ > 0) where += ", item " + std::to_string(item_);
+            where += ": ";
+        }
+        return where + what();
+    }
+
 private:
     std::string file_;
     int line_;

@@ -1,10 +1,13 @@
 #include "input.h"
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
 
 #include "errors.h"
+#include "fixed_format.h"
 #include "list_reader.h"
 
 namespace tarne {
@@ -34,6 +37,16 @@ int read_count(ListReader& r, const char* what, int min, int max) {
     return n;
 }
 
+// A field the project keeps as a whole number (a blow count, the adhesion
+// method) must hold one that fits an integer, such as 12 or 12.0: the
+// desktop program reads the file back and refuses anything else.
+double read_whole(ListReader& r, const char* what) {
+    const double v = r.read_real(what);
+    if (v != std::trunc(v) || v < -2147483648.0 || v > 2147483647.0)
+        r.reject(std::string(what) + " must be a whole number; " + trim(format_e(v, 14, 6)) + " was found");
+    return v;
+}
+
 void read_profile_point(AnalysisState& s, ListReader& r, int i) {
     s.prof_friction_unlimited[i] = 0;
     s.prof_bearing_unlimited[i] = 0;
@@ -57,7 +70,9 @@ void read_profile_point(AnalysisState& s, ListReader& r, int i) {
     s.prof_max_friction[i] = r.read_real("the maximum unit side friction");
     s.prof_max_bearing[i] = r.read_real("the maximum unit end bearing");
     s.prof_su[i] = r.read_real("the undrained shear strength");
-    s.prof_su_remolded[i] = r.read_real("the remolded shear strength or blow count");
+    // Sand and silt carry a blow count here.
+    s.prof_su_remolded[i] = kind == 2.0 ? r.read_real("the remolded shear strength or blow count")
+                                        : read_whole(r, "the remolded shear strength or blow count");
     s.prof_blow_count[i] = r.read_real("the yield stress ratio");
     s.prof_pi[i] = r.read_real("the plastic index");
     s.prof_qc[i] = r.read_real("the cone resistance Qc");
@@ -65,7 +80,7 @@ void read_profile_point(AnalysisState& s, ListReader& r, int i) {
     s.prof_user_bearing[i] = r.read_real("the user unit end bearing");
     s.prof_side_factor[i] = r.read_real("the factor on side friction");
     s.prof_end_factor[i] = r.read_real("the factor on end bearing");
-    s.prof_adhesion_method[i] = r.read_real("the adhesion method");
+    s.prof_adhesion_method[i] = read_whole(r, "the adhesion method");
 
     // Sand carries its blow count in the remolded-strength place.
     if (kind == 1.0) {
@@ -104,10 +119,21 @@ void read_profile_point(AnalysisState& s, ListReader& r, int i) {
 }  // namespace
 
 void read_run_control(AnalysisState& s, const std::string& names_path, Console& console) {
-    std::ifstream in(names_path, std::ios::binary);
+    std::error_code ec;
+    const auto status = std::filesystem::status(names_path, ec);
+    const bool present = std::filesystem::exists(status);
+    if (present && !std::filesystem::is_regular_file(status))
+        throw EngineError("the run-control file \"" + names_path + "\" is not a regular file", names_path);
+    if (present && std::filesystem::file_size(names_path, ec) > kMaxInputBytes)
+        throw EngineError("the run-control file \"" + names_path + "\" is too large to be one", names_path);
+
     std::string lines[8];
     int read = 0;
-    while (read < 8 && in && std::getline(in, lines[read])) ++read;
+    if (present) {
+        std::ifstream in(names_path, std::ios::binary);
+        if (!in) throw EngineError("cannot open the run-control file \"" + names_path + "\"", names_path);
+        while (read < 8 && in && std::getline(in, lines[read])) ++read;
+    }
 
     if (read >= 1) s.version_text = trimmed_path(lines[0]).substr(0, kVersionChars);
     // Lines 2 to 4 are reserved and not used.
@@ -118,6 +144,11 @@ void read_run_control(AnalysisState& s, const std::string& names_path, Console& 
         s.cpt_path = trimmed_path(lines[7]);
         return;
     }
+    // Only someone at a terminal can name the files instead.
+    if (!console.in)
+        throw EngineError("the run-control file \"" + names_path + "\" " +
+                              (present ? "does not name the four files of the run" : "is missing"),
+                          names_path);
     s.input_path = ask(console, "ENTER A FILE NAME FOR YOUR INPUT FILE.");
     s.report_path = ask(console, "ENTER A FILE NAME FOR YOUR OUTPUT FILE.");
     s.plot_path = ask(console, "ENTER A FILE NAME FOR YOUR GRAPHIC DATA FILE.");
@@ -196,6 +227,7 @@ void read_input(AnalysisState& s, ListReader& r) {
 
     r.begin_record();
     if (r.read_int("the extra t-z curves flag") == 1) {
+        s.extra_tz_requested = 1;
         r.begin_record();
         s.extra_tz_count = read_count(r, "number of extra t-z depths", 0, kMaxExtraTzDepths);
         for (int i = 1; i <= s.extra_tz_count; ++i) {

@@ -21,10 +21,6 @@ std::string_view strip_plus(std::string_view w) {
     return w;
 }
 
-// Input files are small (a data file of 40 layers is a few kilobytes); a
-// larger file is not one of ours and is refused before it is read.
-constexpr std::uintmax_t kMaxInputBytes = 8u << 20;
-
 std::string quoted(std::string_view word) {
     constexpr std::size_t kShown = 24;
     std::string s = "\"";
@@ -74,17 +70,7 @@ ListReader ListReader::open(const std::string& path) {
 }
 
 ListReader::ListReader(std::string name, std::string content)
-    : name_(std::move(name)), content_(std::move(content)) {
-    std::string_view all = content_;
-    while (!all.empty()) {
-        const auto end = all.find('\n');
-        std::string_view line = all.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines_.push_back(line);
-        if (end == std::string_view::npos) break;
-        all.remove_prefix(end + 1);
-    }
-}
+    : name_(std::move(name)), content_(std::make_unique<const std::string>(std::move(content))) {}
 
 void ListReader::fail(const std::string& message, int item) const {
     throw EngineError(message, name_, static_cast<int>(current_line_), item);
@@ -94,11 +80,32 @@ void ListReader::reject(const std::string& message) const { fail(message, item_i
 
 std::string_view ListReader::advance_line(const char* what) {
     if (at_end()) {
-        current_line_ = lines_.size() + 1;
+        current_line_ = lines_read_ + 1;
         fail(std::string("the file ends where ") + what + " was expected", 0);
     }
-    current_line_ = next_line_ + 1;
-    return lines_[next_line_++];
+    current_line_ = ++lines_read_;
+    // Lines end in LF, CR LF, or CR alone; CRs right before an LF belong to
+    // that line end (CR CR LF is what a second conversion of CR LF gives).
+    const std::string_view all = *content_;
+    const std::size_t start = next_at_;
+    const auto end = all.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+        next_at_ = all.size();
+        return all.substr(start);
+    }
+    std::size_t last = end;
+    if (all[end] == '\r') {
+        if (lone_crs_ == 0) {
+            const auto after = all.find_first_not_of('\r', end);
+            if (after != std::string_view::npos && all[after] == '\n')
+                last = after;
+            else
+                lone_crs_ = (after == std::string_view::npos ? all.size() : after) - end;
+        }
+        if (lone_crs_ > 0) --lone_crs_;
+    }
+    next_at_ = last + 1;
+    return all.substr(start, end - start);
 }
 
 std::string ListReader::read_text(std::size_t max_chars, const char* what) {

@@ -1,5 +1,6 @@
 // Free-format (list-directed) reading of the engine's input files.
 //
+// Lines end in LF, CR LF or CR, and CR CR LF is one line end.
 // Every read starts on a new line, takes as many values as it needs,
 // continues onto the following lines when a line holds too few, and ignores
 // the rest of its last line. Values are separated by blanks or tabs; the
@@ -8,11 +9,16 @@
 // throws EngineError naming the file, line and item.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tarne {
+
+// Input files are small (a data file of 40 layers is a few kilobytes); a
+// larger file is not one of ours and is refused before it is read.
+inline constexpr std::uintmax_t kMaxInputBytes = 8u << 20;
 
 class ListReader {
 public:
@@ -34,7 +40,7 @@ public:
     // Refuses the value just read: throws EngineError at its line and item.
     [[noreturn]] void reject(const std::string& message) const;
 
-    bool at_end() const { return next_line_ >= lines_.size(); }
+    bool at_end() const { return next_at_ >= content_->size(); }
     const std::string& name() const { return name_; }
 
 private:
@@ -44,9 +50,15 @@ private:
     [[noreturn]] void fail(const std::string& message, int item) const;
 
     std::string name_;
-    std::string content_;
-    std::vector<std::string_view> lines_;
-    std::size_t next_line_ = 0;      // index of the next line to start on
+    // On the heap, so that the views of the current line stay valid when
+    // the reader is moved (a short text would otherwise move with the
+    // string itself).
+    std::unique_ptr<const std::string> content_;
+    // Lines are found as the reading reaches them, so that a file of many
+    // lines takes no more memory than its text.
+    std::size_t next_at_ = 0;        // where the next line starts in the text
+    std::size_t lines_read_ = 0;     // lines started so far
+    std::size_t lone_crs_ = 0;       // CRs ahead that end lines on their own (a run not followed by LF)
     std::size_t current_line_ = 0;   // 1-based line of the last word read, 0 if none
     std::string_view rest_;          // unread part of the current line
     int item_in_line_ = 0;

@@ -8,6 +8,8 @@
 // (F9.1), unit skin friction (F9.3), each after two blanks.
 #pragma once
 
+#include <string>
+
 #include "state.h"
 #include "text_out.h"
 
@@ -22,11 +24,21 @@ int plot_block_count(const AnalysisState& s);
 
 void write_plot_header(TextOut& out, const AnalysisState& s);
 
+// The plot file holds only what its reader reads back: a value too large
+// for its field (a field of asterisks, or an exponent of three digits)
+// stops the run with EngineError naming the quantity and the depth, in the
+// run's length unit. `fits_plot_f` and `fits_plot_e` tell whether a value
+// fits an Fw.d or Ew.d field.
+bool fits_plot_f(double value, int width, int decimals);
+bool fits_plot_e(double value, int width, int decimals);
+[[noreturn]] void throw_plot_overflow(const AnalysisState& s, const std::string& quantity, double depth, double value);
+
 // Writes the block of method `code` from `results`[code]. A plotted method
 // that was not computed in this run (for instance the user-specified method
 // when every user value is zero) gets a block of zero resistances at every
 // printed depth, so that the header's count, the blocks and the names the
-// reader gives them always agree.
+// reader gives them always agree. Throws EngineError for a value too large
+// for its field.
 void write_plot_capacity_block(TextOut& out, const AnalysisState& s, int code);
 
 }  // namespace tarne

@@ -1,5 +1,7 @@
 #include "run.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <ctime>
 #include <exception>
@@ -8,9 +10,11 @@
 #include <new>
 #include <ostream>
 
+#include "common/replacing_file.h"
 #include "errors.h"
 #include "list_reader.h"
 #include "passes.h"
+#include "plot_transfer_blocks.h"
 #include "profile.h"
 #include "report.h"
 #include "settlement.h"
@@ -25,17 +29,6 @@ std::tm local_now() {
     std::tm when{};
     localtime_r(&t, &when);
     return when;
-}
-
-std::string describe(const EngineError& e) {
-    std::string where;
-    if (!e.file().empty()) {
-        where = std::filesystem::path(e.file()).filename().string();
-        if (e.line() > 0) where += ", line " + std::to_string(e.line());
-        if (e.item() > 0) where += ", item " + std::to_string(e.item());
-        where += ": ";
-    }
-    return where + e.what();
 }
 
 // Console-only notice when the deepest profile point is shallower than the
@@ -80,6 +73,19 @@ RunResult stop_too_many_elements(TextOut& report, TextOut& console, const Analys
     return {1, "the pile needs " + std::to_string(s.element_count) + " elements; at most 500 are possible"};
 }
 
+// A file of the run could not be written: the report (when it still can
+// be) and the console say which and why.
+RunResult stop_on_write_error(TextOut& report, TextOut& console, const std::string& what) {
+    for (TextOut* out : {&console, &report}) {
+        FixedLine l;
+        out->empty(2);
+        out->line(l.blanks(10).text("THE RESULTS CANNOT BE SAVED:"));
+        l.clear();
+        out->line(l.blanks(10).text(what));
+    }
+    return {1, what};
+}
+
 RunResult stop_on_error(TextOut& report, TextOut& console, const std::string& what) {
     for (TextOut* out : {&console, &report}) {
         FixedLine l;
@@ -91,26 +97,28 @@ RunResult stop_on_error(TextOut& report, TextOut& console, const std::string& wh
     return {1, what};
 }
 
-// Steps after the run-control file: everything up to the closed files.
-RunResult run_files(AnalysisState& s, Console& console_streams) {
-    TextOut console(console_streams.out);
-    write_banner(console, s);
+// True when both paths name the same directory entry's file. Links are not
+// followed: an output that is a link is replaced, not what it points to.
+bool same_file(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    if (a == b) return true;
+    struct stat sa {}, sb {};
+    return ::lstat(a.c_str(), &sa) == 0 && ::lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
 
-    TextOut report;
-    if (!report.open_file(s.report_path)) {
-        const std::string what = "cannot create the report file \"" + s.report_path + "\"";
-        console.line(what);
-        return {1, what};
-    }
-    write_banner(report, s);
-    write_file_block(report, s);
-    write_date_block(report, local_now());
-
-    TextOut plot;
+// The analysis proper, from the data files to the last line of the report
+// and plot file.
+RunResult analyse(AnalysisState& s, TextOut& report, TextOut& plot, TextOut& console) {
     try {
         auto data = ListReader::open(s.input_path);
+        for (const std::string* input : {&s.input_path, &s.cpt_path})
+            if (same_file(s.plot_path, *input) || same_file(s.report_path, *input))
+                throw EngineError("the report and plot files must not replace the input file \"" + *input + "\"");
+        if (same_file(s.plot_path, s.report_path))
+            throw EngineError("the plot file \"" + s.plot_path + "\" is the report file");
         if (!plot.open_file(s.plot_path))
-            throw EngineError("cannot create the plot file \"" + s.plot_path + "\"");
+            throw EngineError("cannot create the plot file \"" + s.plot_path + "\": " + plot.error());
         auto cpt = ListReader::open(s.cpt_path);
 
         read_input(s, data);
@@ -136,13 +144,63 @@ RunResult run_files(AnalysisState& s, Console& console_streams) {
         // End of pass 2: the chosen method's results go to the load-transfer stage.
         hand_over_transfer_results(s);
         load_settlement_analysis(s, report, plot);
-        if (s.extra_tz_count > 0) extra_tz_section(s, report, plot);
+        if (s.extra_tz_count > 0)
+            extra_tz_section(s, report, plot);
+        else if (s.extra_tz_requested == 1)
+            write_extra_tz_block(plot, s);  // no curves: the block's count, 0, that the reader expects
     } catch (const EngineError& e) {
-        return stop_on_error(report, console, describe(e));
+        return stop_on_error(report, console, e.described());
     } catch (const std::bad_alloc&) {
         return stop_on_error(report, console, "not enough memory for the analysis");
     }
     return {};
+}
+
+// Puts the finished files in place. A run that stopped keeps its report
+// (it says why) and leaves no plot file: the plot file of an earlier run
+// would otherwise pass for this run's. A report that could not be created
+// is not closed again.
+RunResult finish(AnalysisState& s, TextOut& report, TextOut& plot, TextOut& console, RunResult result) {
+    const auto drop_plot = [&] {
+        plot.discard();
+        if (!same_file(s.plot_path, s.input_path) && !same_file(s.plot_path, s.cpt_path) &&
+            !same_file(s.plot_path, s.report_path))
+            remove_earlier_output(s.plot_path);
+    };
+    if (result.status == 0 && !plot.close())
+        result = stop_on_write_error(report, console, "cannot write the plot file \"" + s.plot_path + "\": " + plot.error());
+    if (result.status != 0) drop_plot();
+    if (report.is_open() && !report.close()) {
+        const std::string what = "cannot write the report file \"" + s.report_path + "\": " + report.error();
+        console.line(what);
+        if (result.status == 0) drop_plot();
+        result = {1, what};
+    }
+    return result;
+}
+
+// Steps after the run-control file: everything up to the files in place.
+RunResult run_files(AnalysisState& s, Console& console_streams) {
+    TextOut console(console_streams.out);
+    write_banner(console, s);
+
+    TextOut report;
+    TextOut plot;
+    if (!report.open_file(s.report_path)) {
+        const std::string what = "cannot create the report file \"" + s.report_path + "\": " + report.error();
+        console.line(what);
+        return finish(s, report, plot, console, {1, what});
+    }
+    write_banner(report, s);
+    write_file_block(report, s);
+    write_date_block(report, local_now());
+    return finish(s, report, plot, console, analyse(s, report, plot, console));
+}
+
+// Every run starts from the initial values, whatever the state held.
+void start_fresh(AnalysisState& s) {
+    std::destroy_at(&s);
+    std::construct_at(&s);
 }
 
 }  // namespace
@@ -154,8 +212,7 @@ RunFiles files_beside(const std::string& data_path) {
 }
 
 RunResult run_analysis(AnalysisState& s, const RunFiles& files, Console& console) {
-    s.water_table_depth = 99999.0;
-    s.tension_factor = 1.0;
+    start_fresh(s);
     s.version_text = kVersionText;
     s.input_path = files.input_path;
     s.report_path = files.report_path;
@@ -165,9 +222,15 @@ RunResult run_analysis(AnalysisState& s, const RunFiles& files, Console& console
 }
 
 RunResult run_from_run_control(AnalysisState& s, const std::string& names_path, Console& console) {
-    s.water_table_depth = 99999.0;
-    s.tension_factor = 1.0;
-    read_run_control(s, names_path, console);
+    start_fresh(s);
+    try {
+        read_run_control(s, names_path, console);
+    } catch (const EngineError& e) {
+        // No report yet: the console is the only place to say why.
+        TextOut out(console.out);
+        out.line(e.what());
+        return {1, e.what()};
+    }
     return run_files(s, console);
 }
 

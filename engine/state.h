@@ -123,6 +123,7 @@ struct AnalysisState {
     int factored_transfer = 0;
     FixedTable<int, kMethodCount> method_switch;
     double profile_bottom = 0;     // ft / m
+    int extra_tz_requested = 0;  // 1: the data file asks for t-z curves at its own depths (perhaps none)
     int extra_tz_count = 0;
     FixedTable<double, kMaxExtraTzDepths> extra_tz_depth;
     int loading_type = 0;          // 1 tension, otherwise compression

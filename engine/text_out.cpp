@@ -2,24 +2,28 @@
 
 #include <ostream>
 
+#include "common/replacing_file.h"
+
 namespace tarne {
 
-bool TextOut::open_file(const std::string& path) {
-    close();
-    file_ = std::fopen(path.c_str(), "wb");
-    return file_ != nullptr;
-}
+TextOut::TextOut() : file_(std::make_unique<ReplacingFile>()) {}
+TextOut::TextOut(std::ostream* console) : file_(std::make_unique<ReplacingFile>()), console_(console) {}
+TextOut::~TextOut() = default;
 
-void TextOut::close() {
-    if (file_) std::fclose(file_);
-    file_ = nullptr;
-}
+bool TextOut::open_file(const std::string& path) { return file_->open(path); }
+
+bool TextOut::close() { return file_->is_open() && file_->commit(); }
+
+void TextOut::discard() { file_->discard(); }
+
+bool TextOut::is_open() const { return file_->is_open() || console_ != nullptr; }
+
+const std::string& TextOut::error() const { return file_->error(); }
 
 void TextOut::line(std::string_view text) {
-    if (file_) {
-        // An empty line's view may hold no data pointer at all, which fwrite must not get.
-        if (!text.empty()) std::fwrite(text.data(), 1, text.size(), file_);
-        std::fputs("\r\n", file_);
+    if (file_->is_open()) {
+        file_->write(text);
+        file_->write("\r\n");
     } else if (console_) {
         console_->write(text.data(), static_cast<std::streamsize>(text.size()));
         console_->put('\n');

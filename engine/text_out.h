@@ -1,29 +1,40 @@
 // Line-by-line text output to the report, the plot file or the console.
 // The engine's files end their lines in CR LF like every file of a project;
-// the console gets plain new lines.
+// the console gets plain new lines. A file is written beside its target
+// under a temporary name and only replaces the target once it is complete.
 #pragma once
 
-#include <cstdio>
 #include <iosfwd>
 #include <string>
 #include <string_view>
+
+#include <memory>
 
 #include "fixed_format.h"
 
 namespace tarne {
 
+class ReplacingFile;
+
 class TextOut {
 public:
-    TextOut() = default;
-    explicit TextOut(std::ostream* console) : console_(console) {}
-    ~TextOut() { close(); }
+    TextOut();
+    explicit TextOut(std::ostream* console);
+    ~TextOut();  // an unfinished file is dropped
     TextOut(const TextOut&) = delete;
     TextOut& operator=(const TextOut&) = delete;
 
-    // Creates or replaces the file; false when it cannot be opened.
+    // Starts the file that will replace `path`; false when it cannot be
+    // created (error() says why).
     bool open_file(const std::string& path);
-    void close();
-    bool is_open() const { return file_ != nullptr || console_ != nullptr; }
+    // Completes the file and puts it in place; false when any write, the
+    // close or the rename failed (error() says why).
+    bool close();
+    // Drops the file: whatever was at its path stays.
+    void discard();
+    bool is_open() const;
+    // Why the file failed, empty while it has not.
+    const std::string& error() const;
 
     void line(std::string_view text);
     void line(const FixedLine& l) { line(l.view()); }
@@ -31,7 +42,7 @@ public:
     void page_mark() { line("1"); }
 
 private:
-    std::FILE* file_ = nullptr;
+    std::unique_ptr<ReplacingFile> file_;
     std::ostream* console_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 //   chart_tables            the chapter on standard output
 //   chart_tables FILE.md    exit 0 when FILE.md holds exactly that chapter,
 //                           1 (with a message) when it differs
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <fstream>
@@ -16,66 +17,14 @@
 #include "load_transfer.h"
 #include "methods/fhwa_charts.h"
 #include "methods/usace_charts.h"
+#include "tools/chart_families.h"
 
 namespace {
 
 using tarne::Chart;
-
-// How a family of curves is presented: its heading, the argument and value
-// with their units, and a sentence on how the engine reads it.
-struct Family {
-    std::string prefix;  // the chart names' text before the last comma (the whole name when none)
-    std::string heading;
-    std::string x;
-    std::string y;
-    std::string note;
-};
-
-const std::vector<Family>& families() {
-    static const std::vector<Family> f = {
-        {"friction angle from blow count", "Friction angle from the blow count", "N (blows)", "phi (degrees)",
-         "One curve per effective stress; the rules that combine them are in the capacity framework chapter."},
-        {"API sand limiting unit side friction", "API RP-2A limiting unit side friction in sand",
-         "phi (degrees)", "f_max", "Used where a sand layer's maximum unit side friction is given as 9999. "
-         "The SI column is the table's own, not a conversion of the English one."},
-        {"API sand limiting unit end bearing", "API RP-2A limiting unit end bearing in sand", "phi (degrees)",
-         "q_max", "Used where a sand layer gives no maximum unit end bearing. The SI column is the table's own."},
-        {"offshore clay interface friction angle from plasticity index",
-         "Interface friction angle of clay (cone-based clay rule)", "PI (%)", "delta (degrees)", ""},
-        {"USACE bearing capacity factor Nq in sand", "USACE bearing capacity factor Nq", "phi (degrees)", "Nq", ""},
-        {"USACE adhesion factor of clay", "USACE adhesion factor of clay", "su", "alpha",
-         "The kPa line is the same line as the ksf one, with its own breakpoints."},
-        {"delta/phi", "FHWA (Nordlund): delta/phi by pile type", "V (ft3/ft)", "delta/phi",
-         "V is the displaced volume per foot of pile."},
-        {"CF", "FHWA (Nordlund): correction factor CF", "phi (degrees)", "CF",
-         "Between the curves of delta/phi 0.2 to 1.2 the factor is linear in delta/phi and held at the outer "
-         "curves; a ratio above 1.2 takes the \"above 1.2\" curve."},
-        {"K-delta, phi 25", "FHWA (Nordlund): K-delta for phi = 25 degrees", "omega (degrees)", "K-delta",
-         "One curve per displaced volume V (ft3/ft); linear in V between the curves and held at V = 0.1 and 10."},
-        {"K-delta, phi 30", "FHWA (Nordlund): K-delta for phi = 30 degrees", "omega (degrees)", "K-delta", ""},
-        {"K-delta, phi 35", "FHWA (Nordlund): K-delta for phi = 35 degrees", "omega (degrees)", "K-delta", ""},
-        {"K-delta, phi 40", "FHWA (Nordlund): K-delta for phi = 40 degrees", "omega (degrees)", "K-delta", ""},
-        {"alpha-t", "FHWA (Nordlund): tip coefficient alpha-t", "phi (degrees)", "alpha-t",
-         "One curve per depth-to-diameter ratio; linear in the ratio between the curves and held at 20 and 45."},
-        {"N'q", "FHWA (Nordlund): bearing capacity factor N'q", "phi (degrees)", "N'q", ""},
-        {"limiting tip resistance (half ksf)", "FHWA (Nordlund): limiting unit tip resistance",
-         "phi (degrees)", "chart value", "The limit is twice the chart value in ksf, or 2 x 47.88 x the value "
-         "in kPa."},
-        {"adhesion, case 1", "FHWA (Tomlinson): adhesion factor, case 1 (sand over clay)", "su (ksf)", "alpha",
-         "One curve per penetration ratio; linear in the ratio between the curves and held at the outer ones."},
-        {"adhesion, case 2", "FHWA (Tomlinson): adhesion factor, case 2 (soft clay over stiff clay)", "su (ksf)",
-         "alpha", ""},
-        {"adhesion, case 3", "FHWA (Tomlinson): adhesion factor, case 3 (stiff clay)", "su (ksf)", "alpha", ""},
-    };
-    return f;
-}
-
-std::string family_of(const std::string& name) {
-    for (const Family& f : families())
-        if (name.compare(0, f.prefix.size(), f.prefix) == 0) return f.prefix;
-    const auto comma = name.rfind(", ");
-    return comma == std::string::npos ? name : name.substr(0, comma);
-}
+using tarne::manual::Family;
+using tarne::manual::families;
+using tarne::manual::family_of;
 
 std::string curve_of(const std::string& name, const std::string& family) {
     std::string rest = name.substr(family.size());
@@ -106,7 +55,10 @@ void curve_shape_tables(std::ostream& out) {
     for (std::size_t i = 0; i < shapes.size();) {
         const std::string name = shapes[i].name;
         const std::string curve = name.substr(0, name.find(':'));
-        out << "### " << char(std::toupper(curve[0])) << curve.substr(1) << "\n\n| point";
+        out << "### " << char(std::toupper(curve[0])) << curve.substr(1) << "\n\n";
+        if (const std::string picture = tarne::manual::picture_of(curve); !picture.empty())
+            out << "![" << curve << "](images/charts/" << picture << ".png)\n\n";
+        out << "| point";
         for (std::size_t p = 1; p <= shapes[i].values.size(); ++p) out << " | " << p;
         out << " |\n|---";
         for (std::size_t p = 0; p < shapes[i].values.size(); ++p) out << "|---";
@@ -121,22 +73,25 @@ void curve_shape_tables(std::ostream& out) {
     }
 }
 
-bool same_arguments(const Chart& a, const Chart& b) {
-    if (a.points.size() != b.points.size()) return false;
-    for (std::size_t i = 0; i < a.points.size(); ++i)
-        if (a.points[i].x != b.points[i].x) return false;
-    return true;
-}
-
 void table(std::ostream& out, const Family& f, const std::string& family, const std::vector<const Chart*>& curves) {
+    std::vector<double> xs;
+    for (const Chart* c : curves)
+        for (const auto& p : c->points) xs.push_back(p.x);
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+
     out << "| " << f.x;
     for (const Chart* c : curves) out << " | " << f.y << ": " << curve_of(c->name, family);
     out << " |\n|---";
     for (std::size_t i = 0; i < curves.size(); ++i) out << "|---";
     out << "|\n";
-    for (std::size_t i = 0; i < curves.front()->points.size(); ++i) {
-        out << "| " << number(curves.front()->points[i].x);
-        for (const Chart* c : curves) out << " | " << number(c->points[i].y);
+    for (const double x : xs) {
+        out << "| " << number(x);
+        for (const Chart* c : curves) {
+            out << " |";
+            for (const auto& p : c->points)
+                if (p.x == x) out << " " << number(p.y);
+        }
         out << " |\n";
     }
     out << "\n";
@@ -160,8 +115,11 @@ std::string chapter() {
            "Every design chart the engine uses is a table of breakpoints (x, y). Between two breakpoints the "
            "value is linear in x; below the first and above the last breakpoint it is held at the end value. "
            "A chart of several curves is read on each curve at x first; the curves' values are then "
-           "interpolated linearly in the chart's second argument, and held at the outer curves. The tables "
-           "below are printed from the engine's own tables.\n\n";
+           "interpolated linearly in the chart's second argument, and held at the outer curves. A blank cell "
+           "means that the curve has no breakpoint there: it is read between its own breakpoints, or held at its "
+           "end value. The tables below are printed from the engine's own tables, and the pictures are drawn "
+           "from the same tables by the program's own plot routine, each curve as the engine reads it (held "
+           "beyond its ends).\n\n";
     for (std::size_t i = 0; i < all.size();) {
         const std::string family = family_of(all[i]->name);
         std::size_t end = i;
@@ -171,14 +129,14 @@ std::string chapter() {
             if (known.prefix == family) f = known;
         out << "## " << f.heading << "\n\n";
         if (!f.note.empty()) out << f.note << "\n\n";
-        // Curves sharing their arguments go in one table; others get a table each.
-        for (std::size_t a = i; a < end;) {
-            std::vector<const Chart*> curves = {all[a]};
-            std::size_t b = a + 1;
-            while (b < end && same_arguments(*all[a], *all[b])) curves.push_back(all[b++]);
+        if (const std::string picture = tarne::manual::picture_of(family); !picture.empty())
+            out << "![" << f.heading << "](images/charts/" << picture << ".png)\n\n";
+        std::vector<const Chart*> curves(all.begin() + static_cast<std::ptrdiff_t>(i),
+                                         all.begin() + static_cast<std::ptrdiff_t>(end));
+        if (f.separate)
+            for (const Chart* c : curves) table(out, f, family, {c});
+        else
             table(out, f, family, curves);
-            a = b;
-        }
         i = end;
     }
     curve_shape_tables(out);

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 #include "core/NumberText.h"
 
@@ -16,28 +18,33 @@ constexpr const char* kIncomplete = "This file either invalid or incomplete.";
 
 // Blanks and control characters, which trimming removes.
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool IsSeparator(char c) { return c == ' ' || c == '\t'; }
 
-std::string_view TrimLeft(std::string_view s) {
-    while (!s.empty() && IsBlankOrControl(s.front())) s.remove_prefix(1);
-    return s;
-}
-
-std::string_view Trim(std::string_view s) {
-    s = TrimLeft(s);
-    while (!s.empty() && IsBlankOrControl(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-TWordContainer SplitLine(std::string_view raw) {
-    TWordContainer line;
-    line.RawText = std::string(raw);
-    std::string_view rest = Trim(raw);
-    while (!rest.empty()) {
-        const std::size_t end = rest.find_first_of(" \t");
-        line.Words.emplace_back(rest.substr(0, end));
-        rest = end == std::string_view::npos ? std::string_view() : TrimLeft(rest.substr(end));
+// Where the line starting at `start` ends and where the next one starts.
+// `loneCrsUntil` remembers where a run of CRs without an LF after it ends,
+// so that each CR of a long run is not looked at again for every line.
+std::pair<std::size_t, std::size_t> LineAt(std::string_view content, std::size_t start, std::size_t& loneCrsUntil) {
+    const std::size_t end = content.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) return {content.size(), content.size()};
+    std::size_t last = end;
+    if (content[end] == '\r' && end >= loneCrsUntil) {
+        const std::size_t after = content.find_first_not_of('\r', end);
+        if (after != std::string_view::npos && content[after] == '\n')
+            last = after;
+        else
+            loneCrsUntil = after == std::string_view::npos ? content.size() : after;
     }
-    return line;
+    return {end, last + 1};
+}
+
+// The end of the word starting at `at`, and where the scan for the next
+// word starts: after the separators and any control characters.
+std::pair<std::size_t, std::size_t> WordAt(std::string_view content, std::size_t at, std::size_t end) {
+    std::size_t wordEnd = at;
+    while (wordEnd < end && !IsSeparator(content[wordEnd])) ++wordEnd;
+    std::size_t next = wordEnd;
+    while (next < end && IsBlankOrControl(content[next])) ++next;
+    return {wordEnd, next};
 }
 
 }  // namespace
@@ -48,38 +55,63 @@ TWordReader::TWordReader(const std::filesystem::path& path) : Path_(path.string(
     std::ostringstream content;
     content << file.rdbuf();
     if (file.bad()) throw EInOutError("Cannot read file \"" + Path_ + "\"", Path_);
-    Split(content.str());
+    Start(std::move(content).str());
 }
 
 TWordReader TWordReader::FromText(std::string_view content) {
     TWordReader reader;
-    reader.Split(content);
+    reader.Start(std::string(content));
     return reader;
 }
 
-void TWordReader::Split(std::string_view content) {
+void TWordReader::Start(std::string content) {
+    Content_ = std::move(content);
+    LineCount_ = 0;
     std::size_t start = 0;
+    std::size_t loneCrsUntil = 0;
     do {
-        const std::size_t end = content.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            Lines_.push_back(SplitLine(content.substr(start)));
-            break;
-        }
-        Lines_.push_back(SplitLine(content.substr(start, end - start)));
-        start = end + (content[end] == '\r' && end + 1 < content.size() && content[end + 1] == '\n' ? 2 : 1);
-    } while (start < content.size());
+        start = LineAt(Content_, start, loneCrsUntil).second;
+        ++LineCount_;
+    } while (start < Content_.size());
+    LoneCrsUntil_ = 0;
+    LineIndex_ = 0;
+    EnterLine(0);
 }
 
-std::size_t TWordReader::WordCount() const { return AtEnd() ? 0 : Lines_[LineIndex_].Words.size(); }
+void TWordReader::EnterLine(std::size_t start) {
+    ItemIndex_ = 0;
+    LineStart_ = start;
+    std::tie(LineEnd_, NextLineStart_) = LineAt(Content_, start, LoneCrsUntil_);
+    std::size_t first = LineStart_;
+    while (first < LineEnd_ && IsBlankOrControl(Content_[first])) ++first;
+    WordsEnd_ = LineEnd_;
+    while (WordsEnd_ > first && IsBlankOrControl(Content_[WordsEnd_ - 1])) --WordsEnd_;
+    NextWordAt_ = first;
+    WordCount_ = 0;
+    for (std::size_t at = first; at < WordsEnd_; at = WordAt(Content_, at, WordsEnd_).second) ++WordCount_;
+}
 
-const std::string& TWordReader::NextWord() {
-    // A used-up line moves the reader on, past any lines without words.
-    while (!AtEnd() && ItemIndex_ == Lines_[LineIndex_].Words.size()) {
-        ++LineIndex_;
+void TWordReader::NextLine() {
+    ++LineIndex_;
+    if (AtEnd()) {
         ItemIndex_ = 0;
+        WordCount_ = 0;
+        return;
     }
+    EnterLine(NextLineStart_);
+}
+
+std::size_t TWordReader::WordCount() const { return AtEnd() ? 0 : WordCount_; }
+
+std::string_view TWordReader::NextWord() {
+    // A used-up line moves the reader on, past any lines without words.
+    while (!AtEnd() && ItemIndex_ == WordCount_) NextLine();
     if (AtEnd()) throw EInOutError(kIncomplete, Path_);
-    return Lines_[LineIndex_].Words[ItemIndex_++];
+    const auto [wordEnd, next] = WordAt(Content_, NextWordAt_, WordsEnd_);
+    const std::string_view word(Content_.data() + NextWordAt_, wordEnd - NextWordAt_);
+    NextWordAt_ = next;
+    ++ItemIndex_;
+    return word;
 }
 
 EInOutError TWordReader::errorAtItem(std::string_view cause) const {
@@ -101,8 +133,9 @@ int TWordReader::ReadInteger() {
 
 std::string TWordReader::ReadLine() {
     if (AtEnd()) throw EInOutError(kIncomplete, Path_);
-    ItemIndex_ = 0;
-    return Lines_[LineIndex_++].RawText;
+    std::string text = Content_.substr(LineStart_, LineEnd_ - LineStart_);
+    NextLine();
+    return text;
 }
 
 }  // namespace tarne

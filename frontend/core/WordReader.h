@@ -1,8 +1,9 @@
 // Reading a text file word by word: the desktop program reads its data
 // files, CPT files and plot-data files with it.
 //
-// The whole file is read at construction and every line is split into words
-// at blanks and tabs. Words are then handed out one at a time as integers or
+// The whole file is read at construction; its lines are split into words at
+// blanks and tabs as the reading reaches them, so that the reader holds the
+// file's text and little more, however many lines or words it has. Words are then handed out one at a time as integers or
 // reals ("." is the decimal point whatever the process locale), moving on to
 // the next line that holds words when the current one is used up; whole
 // lines can be taken as they were read. Every failure, opening the file
@@ -15,22 +16,16 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/InOutError.h"
 
 namespace tarne {
 
-// One line of the file: its words in order and its text as read.
-struct TWordContainer {
-    std::vector<std::string> Words;
-    std::string RawText;
-};
-
 class TWordReader {
 public:
-    // Reads the file. Lines end at CR LF, LF or CR; an empty file is one
-    // empty line.
+    // Reads the file. Lines end at LF, CR LF or CR, and CRs right before an
+    // LF belong to its line end (CR CR LF is one line end, as the engine
+    // reads it); an empty file is one empty line.
     explicit TWordReader(const std::filesystem::path& path);
     // Reads text already in memory, as if it were a file's content.
     static TWordReader FromText(std::string_view content);
@@ -46,11 +41,11 @@ public:
     // Number of words of the current line (0 at the end).
     std::size_t WordCount() const;
     // True when every line has been passed.
-    bool AtEnd() const { return LineIndex_ == Lines_.size(); }
+    bool AtEnd() const { return LineIndex_ == LineCount_; }
 
     std::size_t LineIndex() const { return LineIndex_; }  // 0-based current line
     std::size_t ItemIndex() const { return ItemIndex_; }  // words of it already handed out
-    std::size_t LineCount() const { return Lines_.size(); }
+    std::size_t LineCount() const { return LineCount_; }
     // The path read (empty for text from memory).
     const std::string& Path() const { return Path_; }
 
@@ -61,13 +56,23 @@ public:
 
 private:
     TWordReader() = default;
-    void Split(std::string_view content);
-    const std::string& NextWord();
+    void Start(std::string content);
+    void EnterLine(std::size_t start);
+    void NextLine();
+    std::string_view NextWord();
 
     std::string Path_;
-    std::vector<TWordContainer> Lines_;
+    std::string Content_;
+    std::size_t LineCount_ = 0;
     std::size_t LineIndex_ = 0;
     std::size_t ItemIndex_ = 0;
+    // The current line: its text [LineStart_, LineEnd_), where the next line
+    // starts, its words between WordsStart_ and WordsEnd_ (the text without
+    // leading and trailing blanks and control characters), how many there
+    // are, and where the scan for the next one starts.
+    std::size_t LineStart_ = 0, LineEnd_ = 0, NextLineStart_ = 0;
+    std::size_t WordsEnd_ = 0, NextWordAt_ = 0, WordCount_ = 0;
+    std::size_t LoneCrsUntil_ = 0;  // end of a run of CRs that end lines on their own
 };
 
 }  // namespace tarne

@@ -1,10 +1,9 @@
 #include "project/DataFile.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 
+#include "common/replacing_file.h"
 #include "core/NumberText.h"
 #include "core/UnitTokens.h"
 
@@ -344,21 +343,12 @@ void ReadCptFile(TProgramData& p, TWordReader& r) {
     }
 }
 
-void WriteFileReplacing(const std::string& path, const std::string& content) {
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-    const auto fail = [&] {
-        throw EInOutError("Cannot write file \"" + path + "\": " + file.errorString().toStdString());
-    };
-    if (!file.open(QIODevice::WriteOnly)) fail();
-    // Only a complete file replaces the old one. The write is flushed and
-    // checked here, before commit, because commit does not notice a failure
-    // of its own final flush (a full disk, a file size limit) and would put
-    // a truncated file in place. Leaving without commit removes the
-    // temporary file and keeps the old one.
-    if (file.write(content.data(), static_cast<qint64>(content.size())) != static_cast<qint64>(content.size()) ||
-        !file.flush())
-        fail();
-    if (!file.commit()) fail();
+void WriteFileReplacing(const std::string& path, const std::string& content) { WriteFilesReplacing({{path, content}}); }
+
+void WriteFilesReplacing(const std::vector<std::pair<std::string, std::string>>& pathsAndContents) {
+    const ReplaceFailure failure = replace_files(pathsAndContents);
+    if (!failure.target.empty())
+        throw EInOutError("Cannot write file \"" + failure.target + "\": " + failure.reason);
 }
 
 }  // namespace tarne

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "project/ProgramData.h"
 #include "core/WordReader.h"
@@ -37,8 +39,13 @@ void ReadDataFile(TProgramData& project, TWordReader& reader, int format);
 void ReadCptFile(TProgramData& project, TWordReader& reader);
 
 // Writes `content` to `path` through a temporary file in the same folder
-// that then replaces `path`, so that `path` is never left half-written.
-// Throws EInOutError when the file cannot be written.
+// that then replaces `path`, so that `path` is never left half-written. A
+// symbolic link at `path` is replaced, never followed; a folder, device or
+// FIFO there, or a read-only file, is refused. Throws EInOutError naming the
+// file and the system's reason when the file cannot be written.
 void WriteFileReplacing(const std::string& path, const std::string& content);
+// The same for files that belong together: either all are replaced or, when
+// any cannot be written, none.
+void WriteFilesReplacing(const std::vector<std::pair<std::string, std::string>>& pathsAndContents);
 
 }  // namespace tarne

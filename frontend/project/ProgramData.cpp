@@ -78,11 +78,9 @@ void TProgramData::NormaliseForSave() {
 void TProgramData::SaveToFile() {
     NormaliseForSave();
     CptFileName = CptPathOf(FileName);
-    // Both texts are made before either file is touched.
-    const std::string data = DataFileText(*this);
-    const std::string cpt = CptFileText(*this);
-    WriteFileReplacing(FileName, data);
-    WriteFileReplacing(CptFileName, cpt);
+    // Both texts are made before either file is touched, and both files are
+    // replaced or neither.
+    WriteFilesReplacing({{FileName, DataFileText(*this)}, {CptFileName, CptFileText(*this)}});
     Tables_->SetModified(false);
 }
 

@@ -117,8 +117,13 @@ public:
     // profile or the file cannot be written.
     void SaveGwi();
 
-private:
+    // Sets what a saved file must carry (a print interval and increment of
+    // at least 1, no tip area for a circular section, no user-specified
+    // unit values unless that method does the load transfer); SaveToFile
+    // does it first.
     void NormaliseForSave();
+
+private:
 
     TProjectTables* Tables_;
 };

@@ -1,5 +1,7 @@
 #include "input.h"
 
+#include <malloc.h>
+
 #include <clocale>
 
 #include <gtest/gtest.h>
@@ -55,6 +57,27 @@ TEST(ListReader, ErrorsNameLineAndItem) {
         }
     }
 }
+
+#if !defined(__SANITIZE_ADDRESS__) && defined(__GLIBC__)
+// The reader holds the text and little more: a file padded with millions of
+// empty lines (LF or lone CR) must not take many times its size, nor time
+// that grows faster than it.
+TEST(ListReader, MemoryFollowsTheFileSize) {
+    constexpr std::size_t kBytes = 8u << 20;
+    for (const char end : {'\n', '\r'}) {
+        const std::size_t before = mallinfo2().uordblks;
+        std::string text = "1 2";
+        text.append(kBytes, end);
+        ListReader r("p.tq7d", std::move(text));
+        r.begin_record();
+        EXPECT_EQ(r.read_int("a"), 1);
+        std::size_t lines = 1;
+        for (; !r.at_end(); ++lines) r.read_text(10, "a line");
+        EXPECT_EQ(lines, kBytes);
+        EXPECT_LT(mallinfo2().uordblks - before, 2 * kBytes);
+    }
+}
+#endif
 
 TEST(ListReader, DecimalPointIsDotUnderACommaLocale) {
     const char* old = std::setlocale(LC_ALL, nullptr);

@@ -1,5 +1,8 @@
 #include "run.h"
 
+#include <fstream>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "test_support.h"
@@ -44,6 +47,13 @@ TEST(Run, BadInputStopsWithAClearMessage) {
          "p.tq7d, line 21, item 1: the number of cross section area rows is 101; it must be from 0 to 100"},
         {"too many CPT points", -1, "", 1001,
          "p.cpt, line 1, item 2: the number of CPT points is 1001; it must be from 0 to 1000"},
+        // Whole-number fields hold whole numbers that fit an integer, as the
+        // desktop program reads them back.
+        {"fractional blow count", 10, "1700 100000 0.0 12.5 0.0 0.0 0.0 0.0 0.0 1 1 0 ", 3,
+         "p.tq7d, line 11, item 4: the remolded shear strength or blow count must be a whole number; 0.125000E+02 "
+         "was found"},
+        {"adhesion method beyond an integer", 14, "0 0 1000 500 1 20 0.0 0.0 0.0 1 1 1e10 ", 3,
+         "p.tq7d, line 15, item 12: the adhesion method must be a whole number; 0.100000E+11 was found"},
         {"unknown soil kind", 9, "0.0 4 0.8 115 30 20 ", 3,
          "p.tq7d, line 10, item 2: the soil kind must be 1 (sand), 2 (clay) or 3 (silt)"},
     };
@@ -167,6 +177,50 @@ TEST(Run, RunControlWithoutPathsAsksOnTheConsole) {
     // The CPT path is not asked for, so the run stops at the CPT file with a message.
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(contains(r.message, "cannot open the file")) << r.message;
+}
+
+// Data and CPT files with any line end read as the same project: the report
+// and plot file equal those of CR LF files.
+TEST(Run, EveryLineEndReadsAlike) {
+    const auto joined = [](const std::vector<std::string>& lines, const std::string& end) {
+        std::string text;
+        for (const auto& l : lines) text += l + end;
+        return text;
+    };
+    const auto outputs = [&](const std::string& end) {
+        test::ScratchDir dir;
+        std::ofstream(dir.file("p.tq7d"), std::ios::binary) << joined(small_project(), end);
+        std::ofstream(dir.file("p.cpt"), std::ios::binary) << joined(cpt_lines(1, 3), end);
+        const auto files = files_beside(dir.file("p.tq7d").string());
+        AnalysisState s;
+        Console none;
+        const auto r = run_analysis(s, files, none);
+        std::string report = test::read_text(files.report_path);
+        report.erase(report.find("Date:  "), report.find("\r\n", report.find("Date:  ")) - report.find("Date:  "));
+        report.erase(0, report.find("INPUT INFORMATION"));  // after the folder the run was in
+        return std::tuple(r.status, report, test::read_text(files.plot_path));
+    };
+    const auto expected = outputs("\r\n");
+    ASSERT_EQ(std::get<0>(expected), 0);
+    for (const char* end : {"\n", "\r", "\r\r\n"}) {
+        const auto actual = outputs(end);
+        EXPECT_EQ(std::get<0>(actual), 0) << testing::PrintToString(end);
+        EXPECT_TRUE(std::get<1>(actual) == std::get<1>(expected)) << testing::PrintToString(end);
+        EXPECT_TRUE(std::get<2>(actual) == std::get<2>(expected)) << testing::PrintToString(end);
+    }
+}
+
+// A result too large for its field of the plot file stops the run, naming
+// the quantity and the depth.
+TEST(Run, ResultTooLargeForThePlotFileStops) {
+    auto data = small_project();
+    data[14] = "0 0 1e9 500 1 20 0 0 0 1 1 1 ";  // an absurd strength of the clay (psf)
+    data[16] = "0 0 1e9 500 1 20 0 0 0 1 1 1 ";
+    auto o = run_project(data, cpt_lines(1, 0));
+    EXPECT_EQ(o.result.status, 1);
+    EXPECT_TRUE(contains(o.result.message, " is too large for its field of the plot file")) << o.result.message;
+    EXPECT_TRUE(contains(o.result.message, " at ")) << o.result.message;
+    EXPECT_TRUE(contains(o.report, o.result.message));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/WordReader.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <clocale>
 #include <filesystem>
@@ -47,9 +48,40 @@ TEST(WordReader, SplitsLinesIntoWords) {
 TEST(WordReader, LineEnds) {
     const std::pair<const char*, std::size_t> cases[] = {
         {"", 1}, {"\n", 1}, {"a", 1}, {"a\n", 1}, {"a\r\n", 1}, {"a\r", 1}, {"a\n\n", 2}, {"a\rb\nc\r\nd", 4},
+        // CRs right before an LF belong to its line end, as the engine reads them.
+        {"a\r\r\nb", 2}, {"a\r\r\r\nb\r\r\n", 2}, {"a\r\rb", 3},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(TWordReader::FromText(text).LineCount(), lines) << text;
+    auto r = TWordReader::FromText("Title\r\r\nDesigner\r\r\n1 2\r\r\n");
+    EXPECT_EQ(r.ReadLine(), "Title");
+    EXPECT_EQ(r.ReadLine(), "Designer");
+    EXPECT_EQ(r.ReadInteger(), 1);
 }
+
+#if !defined(__SANITIZE_ADDRESS__) && defined(__GLIBC__)
+// The reader holds the text and little more, whatever its shape: a padded
+// file of millions of lines or words must not take many times its size.
+TEST(WordReader, MemoryFollowsTheFileSize) {
+    constexpr std::size_t kBytes = 8u << 20;
+    const std::pair<const char*, std::string> shapes[] = {
+        {"empty lines", std::string(kBytes, '\n')},
+        {"empty CR lines", std::string(kBytes, '\r')},
+        {"one-word lines", [] { std::string t; while (t.size() < kBytes) t += "0\r\n"; return t; }()},
+        {"one line of words", [] { std::string t; while (t.size() < kBytes) t += "0 "; return t; }()},
+    };
+    for (const auto& [name, text] : shapes) {
+        const std::size_t before = mallinfo2().uordblks;
+        auto r = TWordReader::FromText(text);
+        long long words = 0;
+        try {
+            for (;; ++words) r.ReadInteger();
+        } catch (const EInOutError&) {
+        }
+        const std::size_t held = mallinfo2().uordblks - before;
+        EXPECT_LT(held, 2 * kBytes) << name << ": " << held << " bytes held after " << words << " words";
+    }
+}
+#endif
 
 TEST(WordReader, IntegersAndReals) {
     const std::pair<const char*, int> integers[] = {
