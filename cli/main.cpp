@@ -39,8 +39,8 @@
 #include "plot_command.h"
 #endif
 
-#ifdef TARNE_WITH_EXPORT
-#include "export_command.h"
+#if defined(TARNE_WITH_EXPORT) || defined(TARNE_WITH_PLOT)
+#include <dlfcn.h>
 #endif
 
 namespace {
@@ -222,17 +222,17 @@ int run_one(const std::string& project, const std::string& summary) {
         return 1;
     }
     if (summary == "csv") {
-        tarne::cli::print_csv(std::cout, *a.state);
+        tarne::cli::print_csv(std::cout, tarne::Results(*a.state));
         return 0;
     }
     if (summary == "json") {
-        tarne::cli::print_json(std::cout, *a.state);
+        tarne::cli::print_json(std::cout, tarne::Results(*a.state));
         return 0;
     }
     std::cout << "Report: " << a.report_path << "\n";
     std::cout << "Plot data: " << tarne::files_beside(a.state->input_path).plot_path << "\n";
     if (!a.gwi_path.empty()) std::cout << "Driveability input: " << a.gwi_path << "\n";
-    tarne::cli::print_capacity_summary(std::cout, *a.state);
+    tarne::cli::print_capacity_summary(std::cout, tarne::Results(*a.state));
     return 0;
 }
 
@@ -272,7 +272,7 @@ int run_many(const std::vector<std::string>& projects, unsigned jobs) {
             const Analysis a = analyse(projects[i]);
             std::ostringstream line;
             if (a.readback_error.empty())
-                tarne::cli::print_batch_line(line, projects[i], a.result, *a.state);
+                tarne::cli::print_batch_line(line, projects[i], a.result, tarne::Results(*a.state));
             else
                 line << projects[i] << ": failed: " << a.readback_error << "\n";
             lines[i] = line.str();
@@ -404,6 +404,24 @@ int convert_command(const std::string& in, const std::string& out) {
 }
 #endif
 
+#if defined(TARNE_WITH_EXPORT) || defined(TARNE_WITH_PLOT)
+// A command kept in a module beside this program (tarne_export.so,
+// tarne_plot.so), so that a run does not load what only that command needs.
+int run_module(const char* file, const char* entryName, const char* what, int argc, char** argv) {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const auto module = (ec ? std::filesystem::path(argv[0]) : self).parent_path() / file;
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const auto entry = handle ? reinterpret_cast<int (*)(int, char**)>(dlsym(handle, entryName)) : nullptr;
+    if (!entry) {
+        const char* why = dlerror();
+        std::cerr << "tarne: " << what << " is not available: " << (why ? why : module.string()) << "\n";
+        return 1;
+    }
+    return entry(argc, argv);
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -418,11 +436,13 @@ int main(int argc, char** argv) {
         return 0;
     }
 #ifdef TARNE_WITH_PLOT
-    if (argc >= 2 && std::strcmp(argv[1], "plot") == 0) return tarne::cli::plot_command(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "plot") == 0)
+        return run_module("tarne_plot.so", "tarne_plot_main", "the drawing of the graphs", argc, argv);
 #endif
     if (argc >= 2 && std::strcmp(argv[1], "run") == 0) return run_command(argc, argv);
 #ifdef TARNE_WITH_EXPORT
-    if (argc >= 2 && std::strcmp(argv[1], "export") == 0) return tarne::cli::export_command(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "export") == 0)
+        return run_module("tarne_export.so", "tarne_export_main", "the spreadsheet export", argc, argv);
 #endif
 #ifdef TARNE_WITH_CONVERT
     if (argc == 4 && std::strcmp(argv[1], "convert") == 0) return convert_command(argv[2], argv[3]);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -37,16 +38,122 @@ std::size_t drop_leading_zero(char* s, std::size_t n) {
     return n;
 }
 
+// Powers of ten held exactly in a double.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t kIntegerPowersOfTen[] = {1ULL,
+                                                 10ULL,
+                                                 100ULL,
+                                                 1000ULL,
+                                                 10000ULL,
+                                                 100000ULL,
+                                                 1000000ULL,
+                                                 10000000ULL,
+                                                 100000000ULL,
+                                                 1000000000ULL,
+                                                 10000000000ULL,
+                                                 100000000000ULL,
+                                                 1000000000000ULL,
+                                                 10000000000000ULL,
+                                                 100000000000000ULL,
+                                                 1000000000000000ULL};
+constexpr double kFastLimit = 1e15;  // scaled values below this round in 64-bit integers
+
+// The nearest integer to the exact value that `x` approximates, when `x`
+// came from one correctly rounded multiplication or division (so it lies
+// within half a unit in its last place of the exact value) and is far
+// enough from a tie that the error cannot change the rounding. False when
+// in doubt: the caller then takes the exact conversion.
+bool round_clearly(double x, std::uint64_t& rounded) {
+    const double whole = std::floor(x);
+    const double fraction = x - whole;  // exact
+    if (std::fabs(fraction - 0.5) <= x * 0x1p-49 + 0x1p-60) return false;
+    rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    return true;
+}
+
+// Writes the digits of `v` (fewer than 20) and returns the position after them.
+char* write_digits(char* s, std::uint64_t v) {
+    char reversed[20];
+    int n = 0;
+    do {
+        reversed[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    while (n > 0) *s++ = reversed[--n];
+    return s;
+}
+
+// to_chars(value, fixed, decimals) for the common case without its cost;
+// returns the length, or 0 when the exact conversion must decide.
+std::size_t fixed_fast(char* s, double value, int decimals) {
+    const double magnitude = std::fabs(value);
+    if (decimals > 15) return 0;
+    const double x = magnitude * kPowersOfTen[decimals];
+    if (!(x < kFastLimit)) return 0;
+    std::uint64_t rounded = 0;
+    if (!round_clearly(x, rounded)) return 0;
+    char* p = s;
+    if (value < 0.0 && rounded != 0) *p++ = '-';  // a value rounding to zero has no sign
+    const std::uint64_t unit = kIntegerPowersOfTen[decimals];
+    p = write_digits(p, rounded / unit);
+    if (decimals > 0) {
+        *p++ = '.';
+        std::uint64_t fraction = rounded % unit;
+        for (int i = decimals - 1; i >= 0; --i) {
+            p[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        p += decimals;
+    }
+    return static_cast<std::size_t>(p - s);
+}
+
+// The first `decimals` significant digits of `magnitude` (> 0) and the
+// exponent of its d.ddd form, as to_chars(scientific, decimals - 1) gives
+// them, for the common case without its cost; false when the exact
+// conversion must decide.
+bool exponent_fast(double magnitude, int decimals, char* digits, int& exponent) {
+    if (decimals > 15 || !(magnitude >= 1e-15 && magnitude < 1e15)) return false;
+    int binary_exponent = 0;
+    std::frexp(magnitude, &binary_exponent);
+    int e10 = ((binary_exponent - 1) * 78913) >> 18;  // floor((e2 - 1) log10 2), at most one too small
+    const double low = kPowersOfTen[decimals - 1];
+    const double high = kPowersOfTen[decimals];
+    double x = 0.0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int shift = decimals - 1 - e10;
+        if (shift > 22 || shift < -22) return false;
+        x = shift >= 0 ? magnitude * kPowersOfTen[shift] : magnitude / kPowersOfTen[-shift];
+        if (x < high) break;
+        ++e10;
+    }
+    // Near either end of the decade the exact value may lie in the next one.
+    if (!(x >= low * (1.0 + 0x1p-48) && x <= high * (1.0 - 0x1p-48))) return false;
+    std::uint64_t rounded = 0;
+    if (!round_clearly(x, rounded)) return false;
+    if (rounded == kIntegerPowersOfTen[decimals]) {  // 9.99.. rounds up to the next power of ten
+        rounded /= 10;
+        ++e10;
+    }
+    *write_digits(digits, rounded) = '\0';
+    exponent = e10;
+    return true;
+}
+
 std::size_t write_f(char* out, double value, int width, int decimals) {
     char s[400];
     if (!std::isfinite(value) || decimals < 0 || decimals > 30) return asterisks(out, width);
-    const auto [end, ec] = std::to_chars(s, s + sizeof s, value, std::chars_format::fixed, decimals);
-    if (ec != std::errc()) return asterisks(out, width);
-    auto len = static_cast<std::size_t>(end - s);
-    // A negative value that rounds to zero is written without its sign.
-    if (s[0] == '-' && std::string_view(s + 1, len - 1).find_first_not_of("0.") == std::string_view::npos) {
-        std::memmove(s, s + 1, len);
-        --len;
+    auto len = fixed_fast(s, value, decimals);
+    if (len == 0) {
+        const auto [end, ec] = std::to_chars(s, s + sizeof s, value, std::chars_format::fixed, decimals);
+        if (ec != std::errc()) return asterisks(out, width);
+        len = static_cast<std::size_t>(end - s);
+        // A negative value that rounds to zero is written without its sign.
+        if (s[0] == '-' && std::string_view(s + 1, len - 1).find_first_not_of("0.") == std::string_view::npos) {
+            std::memmove(s, s + 1, len);
+            --len;
+        }
     }
     if (len > static_cast<std::size_t>(width)) len = drop_leading_zero(s, len);
     return right_align(out, s, len, width);
@@ -61,6 +168,9 @@ std::size_t write_e(char* out, double value, int width, int decimals) {
     if (value == 0.0) {
         std::memset(digits, '0', static_cast<std::size_t>(decimals));
         digits[decimals] = '\0';
+    } else if (exponent_fast(std::fabs(value), decimals, digits, exponent)) {
+        negative = value < 0.0;
+        exponent += 1;
     } else {
         char s[64];
         const auto [end, ec] = std::to_chars(s, s + sizeof s - 1, value, std::chars_format::scientific, decimals - 1);
@@ -98,12 +208,18 @@ std::size_t write_e(char* out, double value, int width, int decimals) {
 }
 
 std::size_t write_i(char* out, long long value, int width, int min_digits) {
-    char s[64];
+    char s[FixedLine::kCapacity + 24];
     const unsigned long long mag = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                              : static_cast<unsigned long long>(value);
-    int n = std::snprintf(s, sizeof s, "%s%0*llu", value < 0 ? "-" : "", std::max(min_digits, 1), mag);
-    if (min_digits == 0 && value == 0) n = std::snprintf(s, sizeof s, "0");
-    return right_align(out, s, static_cast<std::size_t>(n), width);
+    char digits[24];
+    const auto count = static_cast<int>(write_digits(digits, mag) - digits);
+    const int zeros = std::clamp(min_digits, 1, static_cast<int>(FixedLine::kCapacity)) - count;
+    std::size_t n = 0;
+    if (value < 0) s[n++] = '-';
+    for (int i = 0; i < zeros; ++i) s[n++] = '0';
+    std::memcpy(s + n, digits, static_cast<std::size_t>(count));
+    n += static_cast<std::size_t>(count);
+    return right_align(out, s, n, width);
 }
 
 }  // namespace

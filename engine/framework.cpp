@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "charts.h"
 
@@ -147,6 +148,10 @@ double clay_alpha(double su, double sigma_v) {
     return std::min(alpha, 1.0);
 }
 
+double sand_friction_tangent(double phi) {
+    return phi > 5.0 ? std::tan((phi - 5.0) / kDegreesPerRadian) : 0.0;
+}
+
 std::optional<double> phi_from_blow_count(double n, double sigma) {
     using namespace charts;
     if (sigma <= 20.0) {
@@ -174,12 +179,24 @@ std::optional<double> phi_from_blow_count(double n, double sigma) {
 
 double cone_resistance_at(const AnalysisState& s, double z) {
     if (z <= s.cpt_depth[1]) return s.cpt_qc[1];
-    for (int i = 2; i <= s.cpt_count; ++i) {
-        if (z <= s.cpt_depth[i])
-            return s.cpt_qc[i] -
-                   (s.cpt_depth[i] - z) * (s.cpt_qc[i] - s.cpt_qc[i - 1]) / (s.cpt_depth[i] - s.cpt_depth[i - 1]);
+    if (s.cpt_count < 2) return s.cpt_qc[s.cpt_count];
+    // The first point i >= 2 with z <= depth[i] is the first whose reach
+    // (the deepest depth so far) gets to z, also in a profile whose depths
+    // are not in order; the reach never decreases, so bisect it.
+    const double* first = &s.cpt_depth_reach[2];
+    const double* last = &s.cpt_depth_reach[1] + s.cpt_count;
+    const double* at = std::partition_point(first, last, [z](double reach) { return !(z <= reach); });
+    if (at == last) return s.cpt_qc[s.cpt_count];
+    const int i = 2 + static_cast<int>(at - first);
+    return s.cpt_qc[i] - (s.cpt_depth[i] - z) * (s.cpt_qc[i] - s.cpt_qc[i - 1]) / (s.cpt_depth[i] - s.cpt_depth[i - 1]);
+}
+
+void index_cpt_profile(AnalysisState& s) {
+    double reach = -std::numeric_limits<double>::infinity();
+    for (int i = 1; i <= s.cpt_count; ++i) {
+        if (s.cpt_depth[i] > reach) reach = s.cpt_depth[i];
+        s.cpt_depth_reach[i] = reach;
     }
-    return s.cpt_qc[s.cpt_count];
 }
 
 void prepare_stress_and_parameters(AnalysisState& s) {
@@ -260,7 +277,7 @@ void compute_plug_friction(AnalysisState& s, const MethodRules& rules) {
         const double h = s.seg_bottom[k] - s.seg_top[k];
         double increment;
         if (is_sand(s.seg_soil_kind[k])) {
-            const double tan_delta = std::tan((s.seg_phi[k] - 5.0) / kDegreesPerRadian);
+            const double tan_delta = sand_friction_tangent(s.seg_phi[k]);
             double top = std::min(s.sigma_top[k] * s.seg_k0[k] * tan_delta, s.seg_max_friction[k]);
             double bottom = std::min(s.sigma_bottom[k] * s.seg_k0[k] * tan_delta, s.seg_max_friction[k]);
             if (rules.plug_inside_friction) rules.plug_inside_friction(s, k, top, bottom);

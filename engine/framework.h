@@ -100,13 +100,23 @@ bool is_sand(double soil_kind);
 // `sigma_v` must already be at least 1e-10.
 double clay_alpha(double su, double sigma_v);
 
+// tan(phi - 5 degrees), the wall friction of sand, phi in degrees; 0 when phi
+// is 5 degrees or less (a layer without a friction angle or blow count), so
+// that no method takes a negative unit friction from it.
+double sand_friction_tangent(double phi);
+
 // Friction angle (degrees) from blow count N at effective stress `stress_psi`
 // (psi), or no value where the chart gives none.
 std::optional<double> phi_from_blow_count(double blow_count, double stress_psi);
 
 // Cone resistance of the CPT profile at `depth` (ft / m), in the CPT file's
-// unit (ksf / kPa). Only meaningful when `cpt_count` > 0.
+// unit (ksf / kPa): interpolated towards the first point at or below the
+// depth, in file order. Only meaningful when `cpt_count` > 0 and the
+// profile is indexed.
 double cone_resistance_at(const AnalysisState& s, double depth);
+
+// Fills `cpt_depth_reach` from the CPT points; call whenever they change.
+void index_cpt_profile(AnalysisState& s);
 
 // The pre-step, at the start of every pass after the elements are built:
 // effective stresses, friction angle from blow counts, su from cone

@@ -8,6 +8,7 @@
 
 #include "errors.h"
 #include "fixed_format.h"
+#include "framework.h"
 #include "list_reader.h"
 
 namespace tarne {
@@ -267,6 +268,7 @@ void read_cpt(AnalysisState& s, ListReader& r) {
         s.cpt_depth[i] = r.read_real("a CPT depth");
         s.cpt_qc[i] = r.read_real("a CPT cone resistance");
     }
+    index_cpt_profile(s);
 }
 
 }  // namespace tarne

@@ -48,7 +48,11 @@ void prepare_capacity_pass(AnalysisState& s) {
 void form_method_results(AnalysisState& s, int code) {
     const CapacityMethod& method = capacity_method(code);
     MethodResults& r = s.results[code];
-    method.collect_side(s, r);
+    for (int j = 1; j <= s.output_point_count; ++j) {
+        r.skin_friction[j] = (s.*method.side.skin_friction)[j];
+        r.unit_side[j] = (s.*method.side.unit_side)[j];
+        r.side_for_transfer[j] = (s.*method.side.for_transfer)[j];
+    }
     const PlugFlags& flags = s.plug_flag[method.rules.method_index];
     // A method whose hand-over takes its tip before the end-bearing factor
     // hands over the chain's own copy of it.

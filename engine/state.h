@@ -150,6 +150,10 @@ struct AnalysisState {
     int cpt_units = 0;
     int cpt_count = 0;
     FixedTable<double, kMaxCptPoints> cpt_depth, cpt_qc;
+    // Deepest CPT depth among points 1..i (ft / m): never decreasing, so a
+    // lookup finds the first point at or below a depth by bisection. Filled
+    // by `index_cpt_profile` whenever the points change.
+    FixedTable<double, kMaxCptPoints> cpt_depth_reach;
 
     // Elements of one length increment, properties at mid-depth.
     int element_count = 0;
@@ -289,7 +293,7 @@ struct AnalysisState {
     PointTable fugro_cum_side_for_transfer, uwa_cum_side_for_transfer;
     // User-specified method: LRFD-factored cumulative skin friction (kips /
     // kN); its tip before the end-bearing factor is `tip_user`.
-    PointTable user_cum_side;
+    PointTable user_cum_side, user_unit_side;
 };
 
 }  // namespace tarne

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "charts.h"
+#include "framework.h"
 #include "profile.h"
 
 namespace tarne {
 namespace {
 
-constexpr double kDegreesPerRadian = 57.2958;
 constexpr double kPi = 3.14159;
 
 bool english(const AnalysisState& s) { return s.unit_system == kEnglish; }
@@ -18,7 +18,7 @@ bool english(const AnalysisState& s) { return s.unit_system == kEnglish; }
 void compute_element_friction(AnalysisState& s) {
     for (int k = 1; k <= s.element_count; ++k) {
         if (is_sand(s.seg_soil_kind[k])) {
-            const double tan_delta = std::tan((s.seg_phi[k] - 5.0) / kDegreesPerRadian);
+            const double tan_delta = sand_friction_tangent(s.seg_phi[k]);
             s.api_side_top[k] = s.sigma_top[k] * s.seg_k0[k] * tan_delta;
             s.api_side_bottom[k] = s.sigma_bottom[k] * s.seg_k0[k] * tan_delta;
             s.api_inside_top[k] = s.api_side_top[k];
@@ -102,13 +102,6 @@ void api_plug_inside_friction(const AnalysisState& s, int k, double& top, double
     bottom = s.api_inside_bottom[k];
 }
 
-void collect_api_side(const AnalysisState& s, MethodResults& r) {
-    for (int j = 1; j <= s.output_point_count; ++j) {
-        r.skin_friction[j] = s.api_cum_side[j];
-        r.unit_side[j] = s.api_unit_side[j];
-        r.side_for_transfer[j] = s.api_cum_side_for_transfer[j];
-    }
-}
 
 MethodRules api_rules() {
     MethodRules rules;

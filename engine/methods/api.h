@@ -23,10 +23,6 @@ void api_end_bearing_rule(AnalysisState& s, int k, double& top, double& bottom);
 // Unit friction inside the soil plug of element k (ksf / kPa).
 void api_plug_inside_friction(const AnalysisState& s, int k, double& top, double& bottom);
 
-// The table's skin friction, unit skin friction and the skin friction for
-// load transfer at every output point.
-void collect_api_side(const AnalysisState& s, MethodResults& r);
-
 // The chain rules of the method.
 MethodRules api_rules();
 

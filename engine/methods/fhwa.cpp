@@ -212,13 +212,17 @@ void compute_fhwa_method(AnalysisState& s) {
 
 void fhwa_end_bearing_rule(AnalysisState& s, int k, double& top, double& bottom) {
     const double phi = s.seg_phi[k];
-    // Embedded length over outside diameter, both in ft (or both in m).
-    const double length_ratio = s.total_length / (s.outside_diameter / per_length_unit(s));
-    const double nq = alpha_t_chart(phi, length_ratio) * nq_prime_chart(phi);
+    // Each row of capacity versus depth is a pile driven to that depth, so
+    // alpha-t is read with the node's own depth below the ground surface over
+    // the outside diameter (both in ft, or both in m), not the pile's length.
+    const double od = s.outside_diameter / per_length_unit(s);  // ft / m
+    const double nq_prime = nq_prime_chart(phi);
+    const double nq_top = alpha_t_chart(phi, s.seg_top[k] / od) * nq_prime;
+    const double nq_bottom = alpha_t_chart(phi, s.seg_bottom[k] / od) * nq_prime;
     const double chart_limit = english(s) ? 2.0 * tip_limit_chart(phi) : 2.0 * kKpaPerKsf * tip_limit_chart(phi);
     const double limit = std::min(chart_limit, s.seg_max_bearing[k]);
-    top = std::min(nq * s.sigma_top[k], limit);
-    bottom = std::min(nq * s.sigma_bottom[k], limit);
+    top = std::min(nq_top * s.sigma_top[k], limit);
+    bottom = std::min(nq_bottom * s.sigma_bottom[k], limit);
 }
 
 void fhwa_plug_inside_friction(const AnalysisState& s, int k, double& top, double& bottom) {
@@ -226,13 +230,6 @@ void fhwa_plug_inside_friction(const AnalysisState& s, int k, double& top, doubl
     bottom = s.fhwa_inside_bottom[k];
 }
 
-void collect_fhwa_side(const AnalysisState& s, MethodResults& r) {
-    for (int j = 1; j <= s.output_point_count; ++j) {
-        r.skin_friction[j] = s.fhwa_cum_side[j];
-        r.unit_side[j] = s.fhwa_unit_side[j];
-        r.side_for_transfer[j] = s.fhwa_cum_side_for_transfer[j];
-    }
-}
 
 MethodRules fhwa_rules() {
     MethodRules rules;

@@ -22,14 +22,11 @@ void compute_fhwa_method(AnalysisState& s);
 
 // Sand rule of the end-bearing step: alpha-t N'q times the node stress, at
 // most the limiting tip resistance and the user's maximum bearing (ksf / kPa).
+// alpha-t is read at each node's depth over the outside diameter (D/b).
 void fhwa_end_bearing_rule(AnalysisState& s, int k, double& top, double& bottom);
 
 // Unit friction inside the soil plug of element k (ksf / kPa).
 void fhwa_plug_inside_friction(const AnalysisState& s, int k, double& top, double& bottom);
-
-// The table's skin friction, unit skin friction and the skin friction for
-// load transfer at every output point.
-void collect_fhwa_side(const AnalysisState& s, MethodResults& r);
 
 // The chain rules of the method, with the chain's own copy of its tip
 // resistance (`tip_fhwa`) for the load-transfer stage.

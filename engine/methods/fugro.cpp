@@ -58,9 +58,6 @@ void fugro_end_bearing_rule(AnalysisState& s, int k, double& top, double& bottom
     cap_sand_end_bearing(s, k, top, bottom);
 }
 
-void collect_fugro_side(const AnalysisState& s, MethodResults& r) {
-    collect_offshore_side(s, s.fugro_cum_side_for_transfer, r);
-}
 
 MethodRules fugro_rules() {
     MethodRules rules;

@@ -21,8 +21,6 @@ void fugro_sand_skin_friction(const AnalysisState& s, int k, double& top, double
 // Sand rule of the end-bearing step (ksf / kPa).
 void fugro_end_bearing_rule(AnalysisState& s, int k, double& top, double& bottom);
 
-void collect_fugro_side(const AnalysisState& s, MethodResults& r);
-
 // The chain rules of the method (method_index 7).
 MethodRules fugro_rules();
 

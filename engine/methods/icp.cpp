@@ -86,9 +86,6 @@ void icp_end_bearing_rule(AnalysisState& s, int k, double& top, double& bottom) 
     cap_sand_end_bearing(s, k, top, bottom);
 }
 
-void collect_icp_side(const AnalysisState& s, MethodResults& r) {
-    collect_offshore_side(s, s.icp_cum_side_for_transfer, r);
-}
 
 MethodRules icp_rules() {
     MethodRules rules;

@@ -22,8 +22,6 @@ void icp_sand_skin_friction(const AnalysisState& s, int k, double& top, double& 
 // Sand rule of the end-bearing step (ksf / kPa).
 void icp_end_bearing_rule(AnalysisState& s, int k, double& top, double& bottom);
 
-void collect_icp_side(const AnalysisState& s, MethodResults& r);
-
 // The chain rules of the method (method_index 6).
 MethodRules icp_rules();
 

@@ -48,28 +48,38 @@ struct Means {
 
 // Means over the embedded depth 0..z (ft / m): whole elements from the
 // surface plus the part of the element holding z, the stress linear within
-// an element and the strength constant.
-Means means_to(const AnalysisState& s, double z) {
-    if (z - s.seg_length[1] <= kDepthTolerance) {
-        const double at_z = s.sigma_top[1] + (s.sigma_bottom[1] - s.sigma_top[1]) / s.seg_length[1] * z;
-        return {(s.sigma_top[1] + at_z) / 2.0, s.lambda_element_strength[1]};
+// an element and the strength constant. The depths asked for never
+// decrease, so the sums over whole elements carry on from the last call,
+// added in the same order as a sum from the surface would.
+class MeansWalk {
+public:
+    explicit MeansWalk(const AnalysisState& s) : s_(s), reached_(s.element_count >= 1 ? s.seg_length[1] : 0.0) {}
+
+    Means to(double z) {
+        if (z - s_.seg_length[1] <= kDepthTolerance) {
+            const double at_z = s_.sigma_top[1] + (s_.sigma_bottom[1] - s_.sigma_top[1]) / s_.seg_length[1] * z;
+            return {(s_.sigma_top[1] + at_z) / 2.0, s_.lambda_element_strength[1]};
+        }
+        while (!(z - reached_ <= kDepthTolerance || m_ == s_.element_count)) {
+            stress_sum_ += (s_.sigma_top[m_] + s_.sigma_bottom[m_]) / 2.0 * s_.seg_length[m_];
+            strength_sum_ += s_.lambda_element_strength[m_] * s_.seg_length[m_];
+            ++m_;
+            reached_ += s_.seg_length[m_];
+        }
+        const double h = z - (reached_ - s_.seg_length[m_]);
+        const double at_z = s_.sigma_top[m_] + (s_.sigma_bottom[m_] - s_.sigma_top[m_]) / s_.seg_length[m_] * h;
+        const double stress_sum = stress_sum_ + (at_z + s_.sigma_top[m_]) / 2.0 * h;
+        const double strength_sum = strength_sum_ + s_.lambda_element_strength[m_] * h;
+        return {stress_sum / z, strength_sum / z};
     }
-    double stress_sum = 0.0;
-    double strength_sum = 0.0;
-    double reached = 0.0;
-    int m = 1;
-    for (;; ++m) {
-        reached += s.seg_length[m];
-        if (z - reached <= kDepthTolerance || m == s.element_count) break;
-        stress_sum += (s.sigma_top[m] + s.sigma_bottom[m]) / 2.0 * s.seg_length[m];
-        strength_sum += s.lambda_element_strength[m] * s.seg_length[m];
-    }
-    const double h = z - (reached - s.seg_length[m]);
-    const double at_z = s.sigma_top[m] + (s.sigma_bottom[m] - s.sigma_top[m]) / s.seg_length[m] * h;
-    stress_sum += (at_z + s.sigma_top[m]) / 2.0 * h;
-    strength_sum += s.lambda_element_strength[m] * h;
-    return {stress_sum / z, strength_sum / z};
-}
+
+private:
+    const AnalysisState& s_;
+    int m_ = 1;              // the element holding the last depth
+    double reached_;         // ft / m, to the bottom of element m_
+    double stress_sum_ = 0;  // over elements 1..m_-1
+    double strength_sum_ = 0;
+};
 
 // Unit friction (ksf / kPa) that raises the cumulative skin friction from
 // `previous_cum` to `cum` over one increment; below 1e-7 the previous
@@ -115,9 +125,10 @@ void compute_lambda_method(AnalysisState& s) {
 
     double previous_cum = 0.0;
     double previous_unit = 0.0;
+    MeansWalk means(s);  // the points lie ever deeper
     for (int j = 1; j <= points; ++j) {
         const double z = s.point_depth[j];
-        const Means mean = means_to(s, z);
+        const Means mean = means.to(z);
         s.lambda_mean_stress[j] = mean.stress;
         s.lambda_mean_strength[j] = mean.strength;
 
@@ -160,13 +171,6 @@ void compute_lambda_method(AnalysisState& s) {
     }
 }
 
-void collect_lambda_side(const AnalysisState& s, MethodResults& r) {
-    for (int j = 1; j <= s.output_point_count; ++j) {
-        r.skin_friction[j] = s.lambda_cum_side[j];
-        r.unit_side[j] = s.lambda_unit_side[j];
-        r.side_for_transfer[j] = s.lambda_cum_side_for_transfer[j];
-    }
-}
 
 MethodRules lambda_rules() {
     MethodRules rules;

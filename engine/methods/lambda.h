@@ -28,10 +28,6 @@ double lambda_stiffness_area(const AnalysisState& s);
 // pi2 is 0.
 double lambda_coefficient(double pi2, double mean_strength, double mean_stress);
 
-// The table's skin friction, unit skin friction and the skin friction for
-// load transfer at every output point.
-void collect_lambda_side(const AnalysisState& s, MethodResults& r);
-
 // The chain rules of the method: the API end-bearing rule, the framework's
 // plug friction.
 MethodRules lambda_rules();

@@ -108,9 +108,6 @@ void ngi_end_bearing_rule(AnalysisState& s, int k, double& top, double& bottom) 
     cap_sand_end_bearing(s, k, top, bottom);
 }
 
-void collect_ngi_side(const AnalysisState& s, MethodResults& r) {
-    collect_offshore_side(s, s.ngi_cum_side_for_transfer, r);
-}
 
 MethodRules ngi_rules() {
     MethodRules rules;

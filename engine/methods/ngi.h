@@ -33,8 +33,6 @@ NgiClayFriction ngi_clay_friction(AnalysisState& s, int k);
 // Sand rule of the end-bearing step (ksf / kPa).
 void ngi_end_bearing_rule(AnalysisState& s, int k, double& top, double& bottom);
 
-void collect_ngi_side(const AnalysisState& s, MethodResults& r);
-
 // The chain rules of the method (method_index 5).
 MethodRules ngi_rules();
 

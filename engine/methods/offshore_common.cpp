@@ -9,7 +9,6 @@
 namespace tarne {
 namespace {
 
-constexpr double kDegreesPerRadian = 57.2958;
 constexpr double kPi = 3.14159;
 
 bool english(const AnalysisState& s) { return s.unit_system == kEnglish; }
@@ -39,10 +38,6 @@ double element_cone_resistance(const AnalysisState& s, int k, double pa) {
     else
         qc = s.seg_blow_count[k] * pa * 2.8;
     return std::max(qc, 0.0);
-}
-
-double sand_friction_tangent(double phi) {
-    return phi > 5.0 ? std::tan((phi - 5.0) / kDegreesPerRadian) : 0.0;
 }
 
 void cap_sand_end_bearing(const AnalysisState& s, int k, double& top, double& bottom) {
@@ -82,12 +77,5 @@ void integrate_offshore_friction(AnalysisState& s, PointTable& for_transfer) {
     }
 }
 
-void collect_offshore_side(const AnalysisState& s, const PointTable& for_transfer, MethodResults& r) {
-    for (int j = 1; j <= s.output_point_count; ++j) {
-        r.skin_friction[j] = s.offshore_cum_side[j];
-        r.unit_side[j] = s.offshore_unit_side_out[j];
-        r.side_for_transfer[j] = for_transfer[j];
-    }
-}
 
 }  // namespace tarne

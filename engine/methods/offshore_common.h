@@ -33,10 +33,6 @@ double distance_to_tip(const AnalysisState& s, int k);
 // a profile, 2.8 `pa` N from the blow count. A negative value counts as 0.
 double element_cone_resistance(const AnalysisState& s, int k, double pa);
 
-// tan(phi - 5 degrees) of a sand element, phi in degrees; 0 when phi is 5
-// degrees or less, that is when the layer has no friction angle.
-double sand_friction_tangent(double phi);
-
 // Caps both node values of a sand element at the user's maximum unit end
 // bearing when one is given (ksf / kPa).
 void cap_sand_end_bearing(const AnalysisState& s, int k, double& top, double& bottom);
@@ -47,9 +43,5 @@ void cap_sand_end_bearing(const AnalysisState& s, int k, double& top, double& bo
 // and, in `for_transfer`, the skin friction for load transfer (factored or
 // not by `factored_transfer`). No limit on the unit friction applies.
 void integrate_offshore_friction(AnalysisState& s, PointTable& for_transfer);
-
-// The table's skin friction, the plotted unit skin friction and the skin
-// friction for load transfer of every output point.
-void collect_offshore_side(const AnalysisState& s, const PointTable& for_transfer, MethodResults& r);
 
 }  // namespace tarne

@@ -17,9 +17,15 @@ struct CapacityMethod {
     MethodRules rules;    // what the chain reads; rules.method_index is the chain's number
     // Fills the method's own arrays before its chain run; null when not built.
     void (*compute)(AnalysisState& s) = nullptr;
-    // Copies the skin friction, unit skin friction and skin friction for load
-    // transfer of every output point into the method's results.
-    void (*collect_side)(const AnalysisState& s, MethodResults& r) = nullptr;
+    // The method's point tables of cumulative skin friction (kips / kN), unit
+    // skin friction (ksf / kPa, as plotted) and skin friction for load
+    // transfer, which its results take once it is computed.
+    struct SideTables {
+        PointTable AnalysisState::* skin_friction = nullptr;
+        PointTable AnalysisState::* unit_side = nullptr;
+        PointTable AnalysisState::* for_transfer = nullptr;
+    };
+    SideTables side;
     // Whether the method is computed when its pass reaches it; null: always.
     bool (*due)(const AnalysisState& s) = nullptr;
     // The chain runs for the method only in tension (`loading_type` 1).

@@ -220,13 +220,6 @@ void usace_end_bearing_rule(AnalysisState& s, int k, double& top, double& bottom
     }
 }
 
-void collect_usace_side(const AnalysisState& s, MethodResults& r) {
-    for (int j = 1; j <= s.output_point_count; ++j) {
-        r.skin_friction[j] = s.usace_cum_side[j];
-        r.unit_side[j] = s.usace_unit_side[j];
-        r.side_for_transfer[j] = s.usace_cum_side_for_transfer[j];
-    }
-}
 
 MethodRules usace_rules() {
     MethodRules rules;

@@ -44,10 +44,6 @@ double usace_wall_friction_angle(int pile_type, double phi);
 // maximum bearing (ksf / kPa).
 void usace_end_bearing_rule(AnalysisState& s, int k, double& top, double& bottom);
 
-// The table's skin friction, unit skin friction and the skin friction for
-// load transfer at every output point.
-void collect_usace_side(const AnalysisState& s, MethodResults& r);
-
 // The chain rules of the method, with its pre-step part and its tip copy.
 MethodRules usace_rules();
 

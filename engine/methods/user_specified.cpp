@@ -25,6 +25,8 @@ void compute_user_method(AnalysisState& s) {
 
     s.point_depth[1] = 0.0;
     s.user_cum_side[1] = 0.0;
+    // The unit friction shown at a point is the user's value of the element below it.
+    for (int j = 1; j <= s.output_point_count; ++j) s.user_unit_side[j] = s.seg_user_friction[element_at_point(s, j)];
     s.tip_user[1] = area * s.seg_user_bearing[1];
     for (int j = 2; j <= s.output_point_count; ++j) {
         const double z = (j - 1) * step;
@@ -42,13 +44,6 @@ void compute_user_method(AnalysisState& s) {
     }
 }
 
-void collect_user_side(const AnalysisState& s, MethodResults& r) {
-    for (int j = 1; j <= s.output_point_count; ++j) {
-        r.skin_friction[j] = s.user_cum_side[j];
-        r.unit_side[j] = s.seg_user_friction[element_at_point(s, j)];
-        r.side_for_transfer[j] = s.user_cum_side[j];
-    }
-}
 
 MethodRules user_rules() {
     MethodRules rules;

@@ -20,11 +20,6 @@ bool user_method_due(const AnalysisState& s);
 // (tip resistance before the end-bearing factor) at every output point.
 void compute_user_method(AnalysisState& s);
 
-// The table's skin friction, the user unit friction of the element below
-// each output point (the plot's unit skin friction) and the skin friction
-// for load transfer, which is the factored one whatever `factored_transfer` says.
-void collect_user_side(const AnalysisState& s, MethodResults& r);
-
 // The chain rules of the method (method_index 9, run in tension only).
 MethodRules user_rules();
 

@@ -76,9 +76,6 @@ void uwa_end_bearing_rule(AnalysisState& s, int k, double& top, double& bottom) 
     cap_sand_end_bearing(s, k, top, bottom);
 }
 
-void collect_uwa_side(const AnalysisState& s, MethodResults& r) {
-    collect_offshore_side(s, s.uwa_cum_side_for_transfer, r);
-}
 
 MethodRules uwa_rules() {
     MethodRules rules;

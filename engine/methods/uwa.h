@@ -27,8 +27,6 @@ void uwa_sand_skin_friction(const AnalysisState& s, int k, double& top, double& 
 // Sand rule of the end-bearing step (ksf / kPa).
 void uwa_end_bearing_rule(AnalysisState& s, int k, double& top, double& bottom);
 
-void collect_uwa_side(const AnalysisState& s, MethodResults& r);
-
 // The chain rules of the method (method_index 8).
 MethodRules uwa_rules();
 

@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/InOutError.h"
 
@@ -67,11 +69,14 @@ private:
     std::size_t LineIndex_ = 0;
     std::size_t ItemIndex_ = 0;
     // The current line: its text [LineStart_, LineEnd_), where the next line
-    // starts, its words between WordsStart_ and WordsEnd_ (the text without
-    // leading and trailing blanks and control characters), how many there
-    // are, and where the scan for the next one starts.
+    // starts, its words between its first one and WordsEnd_ (the text without
+    // leading and trailing blanks and control characters) and how many there
+    // are. The places [begin, end) of its first words are kept when the line
+    // is entered (a table of fixed room, so that memory stays about the
+    // file's size); words past them are found again from NextWordAt_.
     std::size_t LineStart_ = 0, LineEnd_ = 0, NextLineStart_ = 0;
     std::size_t WordsEnd_ = 0, NextWordAt_ = 0, WordCount_ = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> FirstWords_;
     std::size_t LoneCrsUntil_ = 0;  // end of a run of CRs that end lines on their own
 };
 

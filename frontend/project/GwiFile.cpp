@@ -1,6 +1,7 @@
 #include "project/GwiFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -17,29 +18,44 @@ namespace {
 // 15 significant digits, which drops the error of the binary value (1.055 is
 // held as 1.05499999...), then to three.
 std::string Exponent3(long double value, int exponentDigits) {
+    if (!std::isfinite(value))
+        throw EInOutError("The driveability input cannot hold the value " + FormatGeneral(value, 15) + ".");
     const std::string full = FormatExponent(value, 15, 1);  // [-]d.dddddddddddddddE[+-]x
     const bool negative = full[0] == '-';
+    const char* const d = full.data() + (negative ? 1 : 0);
+    char kept[3] = {d[0], d[2], d[3]};  // the first three of the fifteen digits
+    const char next = d[4];
     const std::size_t e = full.find('E');
-    std::string digits = full.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
-    digits.erase(1, 1);  // the point
-    int exponent = std::stoi(full.substr(e + 1));
-    std::string kept = digits.substr(0, 3);
-    if (digits[3] >= '5') {
+    int exponent = 0;
+    for (std::size_t i = e + 2; i < full.size(); ++i) exponent = exponent * 10 + (full[i] - '0');
+    if (full[e + 1] == '-') exponent = -exponent;
+    if (next >= '5') {
         int i = 2;
-        for (; i >= 0 && kept[static_cast<std::size_t>(i)] == '9'; --i) kept[static_cast<std::size_t>(i)] = '0';
+        for (; i >= 0 && kept[i] == '9'; --i) kept[i] = '0';
         if (i >= 0) {
-            ++kept[static_cast<std::size_t>(i)];
+            ++kept[i];
         } else {
-            kept = "100";
+            kept[0] = '1';
             ++exponent;
         }
     }
-    if (kept == "000") exponent = 0;
-    std::string power = std::to_string(std::abs(exponent));
-    if (power.size() < static_cast<std::size_t>(exponentDigits))
-        power.insert(0, static_cast<std::size_t>(exponentDigits) - power.size(), '0');
-    return std::string(negative && kept != "000" ? "-" : "") + kept[0] + '.' + kept.substr(1) + 'E' +
-           (exponent < 0 ? '-' : '+') + power;
+    const bool zero = kept[0] == '0' && kept[1] == '0' && kept[2] == '0';
+    if (zero) exponent = 0;
+    char power[16];
+    int powerLength = 0;
+    for (int magnitude = std::abs(exponent); magnitude != 0 || powerLength == 0; magnitude /= 10)
+        power[powerLength++] = static_cast<char>('0' + magnitude % 10);
+    std::string out;
+    out.reserve(10 + static_cast<std::size_t>(std::max(exponentDigits, powerLength)));
+    if (negative && !zero) out += '-';
+    out += kept[0];
+    out += '.';
+    out.append(kept + 1, 2);
+    out += 'E';
+    out += exponent < 0 ? '-' : '+';
+    if (exponentDigits > powerLength) out.append(static_cast<std::size_t>(exponentDigits - powerLength), '0');
+    while (powerLength > 0) out += power[--powerLength];
+    return out;
 }
 
 std::string E3(long double value) { return Exponent3(value, 2); }

@@ -184,6 +184,35 @@ TEST(Api, SiltWithoutStrengthCarriesNothing) {
     EXPECT_EQ(s->results[kApi].tip[tip], 0.0);
 }
 
+// A sand layer whose friction angle is 5 degrees or less (0: neither an
+// angle nor a blow count given) has no wall friction: tan(phi - 5) would turn
+// negative and pull the pile out. Outside (API) and inside the plug of an
+// open pipe (the framework's friction, also used by Revised Lambda and the
+// user-specified method) alike.
+TEST(Api, SandWithoutAFrictionAngleCarriesNoFriction) {
+    for (const char* phi : {"0.0", "3", "5"}) {
+        std::string text =
+            "No angle\r\nDesigner\r\nJob\r\n"
+            "1 1 4 0 \r\n0 0 12 11 29000000 8 0 \r\n0 0 \r\n0 1 1 0 4 1 0 \r\n0 0 0 1 0 0 0 0 0 \r\n20 0 \r\n"
+            "0.0 1 0.8 125 {PHI} 40 \r\n0 0 0.0 0 0.0 0.0 0 0 0 1 1 0 \r\n"
+            "4 1 0.8 125 {PHI} 40 \r\n0 0 0.0 0 0.0 0.0 0 0 0 1 1 0 \r\n"
+            "4 2 0.0 50 0.0 0.0 \r\n0 0 1000 500 1 20 0 0 0 1 1 1 \r\n"
+            "20 2 0.0 50 0.0 0.0 \r\n0 0 1000 500 1 20 0 0 0 1 1 1 \r\n"
+            "0 \r\n0 1 \r\n0 0 \r\n2 0 \r\n0 0 \r\n8 0 \r\n0 0 \r\n";
+        auto s = load_project(with(text, "PHI", phi));
+        run_api(*s);
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_EQ(s->api_side_top[k], 0.0) << "phi " << phi << " element " << k;
+            EXPECT_EQ(s->api_side_bottom[k], 0.0) << "phi " << phi << " element " << k;
+        }
+        for (int j = 1; j <= 5; ++j) EXPECT_EQ(s->api_cum_side[j], 0.0) << "phi " << phi << " point " << j;
+        EXPECT_EQ(s->plug_friction_node[8], 0.0) << "phi " << phi;  // bottom of the sand
+        // The clay below still adds its friction, outside and in the plug.
+        EXPECT_GT(s->api_cum_side[9], 0.0) << "phi " << phi;
+        EXPECT_GT(s->plug_friction_node[16], 0.0) << "phi " << phi;
+    }
+}
+
 // When the tip lies at the bottom of the last element, the last point has no
 // element below it; its factors come from the last element, not from an
 // unused table entry.

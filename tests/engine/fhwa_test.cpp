@@ -138,12 +138,12 @@ TEST(Fhwa, HandCheckedSandAndClayEnglish) {
     // 0.351419 * 0.12 * 4^2 / 2 * perimeter 3.14159 * 1.5 = 1.589780 kips.
     EXPECT_NEAR(s->results[kFhwa].skin_friction[5], 1.589780, 1e-5);
 
-    // End bearing: alpha-t(30, L/D 30) N'q(30) = 0.52 * 30 = 15.6; element 4
-    // (3-4 ft): 15.6 * 0.36 = 5.616 and 15.6 * 0.48 = 7.488 ksf. Element 9
-    // (8-9 ft): 15.6 * 1.08 = 16.848 exceeds the limit 2 * 6.66 = 13.32 ksf.
-    // Clay: 9 su = 18 ksf.
-    EXPECT_NEAR(s->unit_end_bearing_node[7], 5.616, 1e-9);
-    EXPECT_NEAR(s->unit_end_bearing_node[8], 7.488, 1e-9);
+    // End bearing: at 3 and 4 ft (D/b 2 and 2.7) alpha-t(30) reads the
+    // ratio-20 curve: N'q = 0.58 * 30 = 17.4; element 4 (3-4 ft): 17.4 * 0.36
+    // = 6.264 and 17.4 * 0.48 = 8.352 ksf. Element 9 (8-9 ft): 17.4 * 1.08 =
+    // 18.792 exceeds the limit 2 * 6.66 = 13.32 ksf. Clay: 9 su = 18 ksf.
+    EXPECT_NEAR(s->unit_end_bearing_node[7], 6.264, 1e-9);
+    EXPECT_NEAR(s->unit_end_bearing_node[8], 8.352, 1e-9);
     EXPECT_NEAR(s->unit_end_bearing_node[18], 13.32, 1e-9);
     EXPECT_NEAR(s->unit_end_bearing_node[40], 18.0, 1e-9);
 }
@@ -159,26 +159,54 @@ TEST(Fhwa, HandCheckedSandAndClaySi) {
     EXPECT_NEAR(s->fhwa_penetration_ratio[10], 24.0, 1e-9);
     EXPECT_NEAR(s->fhwa_unit_side[11], 85.9236, 1e-4);  // 5 m
     EXPECT_NEAR(s->fhwa_unit_side[21], 85.9236, 1e-4);  // 10 m
-    // End bearing: 15.6 sigma' up to 2 * 47.88 * 6.66 = 637.7616 kPa. Element
-    // 3 (1-1.5 m): 15.6 * 28.5 = 444.6 kPa at its bottom; element 5
-    // (2-2.5 m): 15.6 * 47.5 = 741 kPa, limited.
-    EXPECT_NEAR(s->unit_end_bearing_node[6], 444.6, 1e-9);
+    // End bearing: 17.4 sigma' (D/b at most 6) up to 2 * 47.88 * 6.66 =
+    // 637.7616 kPa. Element 3 (1-1.5 m): 17.4 * 28.5 = 495.9 kPa at its
+    // bottom; element 5 (2-2.5 m): 17.4 * 47.5 = 826.5 kPa, limited.
+    EXPECT_NEAR(s->unit_end_bearing_node[6], 495.9, 1e-9);
     EXPECT_NEAR(s->unit_end_bearing_node[10], 637.7616, 1e-9);
 }
 
-// The tip coefficient alpha-t reads the embedded length over the diameter in
-// one unit: 45 ft / 1.5 ft = 15 m / 0.5 m = 30, giving 0.52 at 30 degrees.
-// Feet over inches (45 / 18 = 2.5) or metres over millimetres (0.03) would
-// read the L/D 20 curve, 0.58, and a bearing 11.5 % too high.
-TEST(Fhwa, EndBearingLengthRatioInOneUnit) {
-    for (const std::string& data :
-         {data_file(english_h_pile(), english_sand_over_clay()), data_file(si_h_pile(), kSiSandOverClay)}) {
-        auto s = load_project(data);
+// The tip coefficient alpha-t reads the depth of each node over the outside
+// diameter in one unit (a row is a pile driven to that depth), not the pile's
+// length: sand at phi 30 (N'q 30) down a 12 in pile in 1 ft elements, or a
+// 500 mm pile in 0.5 m elements, so the bottom of element k lies at k
+// diameters in both. Feet over inches or metres over millimetres would put
+// every node on the ratio-20 curve; the embedded length on the ratio-45 one.
+TEST(Fhwa, EndBearingAlphaTByNodeDepthOverDiameter) {
+    Pile english;
+    english.length = 50.0;
+    Pile si;
+    si.units = kSI;
+    si.section = "0 0 500 0";
+    si.length = 25.0;
+    si.increment = 0.5;
+    struct Case {
+        int element;
+        bool top;
+        double alpha_t;
+    };
+    const Case cases[] = {
+        {2, true, 0.58},    // one diameter deep: below the ratio-20 curve
+        {20, false, 0.58},  // ratio 20
+        {25, false, 0.55},  // halfway to the ratio-30 curve
+        {30, false, 0.52},  // ratio 30 at the bottom of element 30 ...
+        {31, true, 0.52},   // ... and at the top of element 31
+        {45, false, 0.49},  // ratio 45, the deepest curve
+        {46, true, 0.49},
+    };
+    for (const auto& [pile, layers] :
+         {std::pair{english, std::vector<Layer>{{0, 60, 1, 10, 30}}},
+          std::pair{si, std::vector<Layer>{{0, 30, 1, 1, 30}}}}) {
+        auto s = load_project(data_file(pile, layers));
         prepare_stress_and_parameters(*s);
-        double top = 0;
-        double bottom = 0;
-        fhwa_end_bearing_rule(*s, 2, top, bottom);
-        EXPECT_NEAR(bottom / s->sigma_bottom[2], 0.52 * 30.0, 1e-9) << s->unit_system;
+        for (const auto& c : cases) {
+            double top = 0;
+            double bottom = 0;
+            fhwa_end_bearing_rule(*s, c.element, top, bottom);
+            const double q = c.top ? top : bottom;
+            const double sigma = c.top ? s->sigma_top[c.element] : s->sigma_bottom[c.element];
+            EXPECT_NEAR(q / sigma, c.alpha_t * 30.0, 1e-9) << "units " << s->unit_system << " element " << c.element;
+        }
     }
 }
 

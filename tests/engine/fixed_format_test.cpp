@@ -106,6 +106,14 @@ TEST(FixedFormat, DigitsMatchTheExactConversion) {
                                   0.0, -0.0, -0.5, -2.5, 1e-5, 1.5e-5, 99999999.5, 12345678.125};
     for (int i = 0; i < 50000; ++i) values.push_back(mantissa(random) * std::pow(10.0, power(random)));
     for (int i = 0; i < 10000; ++i) values.push_back(std::round(mantissa(random) * 1e4) / 16.0);  // exact binary ties
+    // One unit in the last place either side of ties and of powers of ten,
+    // where a shortcut through a scaled double would round the wrong way.
+    std::vector<double> edges;
+    for (int p = -12; p <= 14; ++p) edges.push_back(std::pow(10.0, p));
+    for (int i = 0; i < 2000; ++i) edges.push_back((std::round(mantissa(random) * 1e5) + 0.5) / 1e3);
+    for (const double v : edges)
+        for (const double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300), -std::nextafter(v, 0.0)})
+            values.push_back(w);
     for (const double v : values) {
         for (int d = 0; d <= 6; ++d) ASSERT_EQ(format_f(v, 40, d), format_a(std::string(40 - reference_f(v, d).size(), ' ') + reference_f(v, d), 40)) << v << " F." << d;
         if (v == 0.0) continue;

@@ -122,6 +122,36 @@ TEST(PreStep, ShearStrengthFromConeUsesKsfInEnglishUnits) {
     }
 }
 
+// The profile is interpolated towards the first point, in file order, at
+// or below the depth, also where the file's depths step back (1.5 after 2)
+// or repeat (4, 4): the lookup bisects and must find the same point as a
+// search from the top would.
+TEST(ConeProfile, FirstPointAtOrBelowTheDepthInFileOrder) {
+    auto s = std::make_unique<AnalysisState>();
+    const double points[][2] = {{0, 10}, {2, 30}, {1.5, 50}, {4, 70}, {4, 90}, {6, 110}};
+    s->cpt_count = 6;
+    for (int i = 1; i <= 6; ++i) {
+        s->cpt_depth[i] = points[i - 1][0];
+        s->cpt_qc[i] = points[i - 1][1];
+    }
+    index_cpt_profile(*s);
+    const double cases[][2] = {
+        {-1, 10},   // above the first point
+        {0, 10},
+        {1, 20},    // towards point 2: 30 - 1 * 20 / 2
+        {1.8, 28},  // still point 2, not the shallower point 3 after it
+        {3, 62},    // point 4: 70 - 1 * 20 / 2.5
+        {4, 70},    // the first of the repeated depths
+        {5, 100},   // point 6: 110 - 1 * 20 / 2
+        {6, 110},
+        {7, 110},   // below the last point
+    };
+    for (const auto& [z, qc] : cases) EXPECT_NEAR(cone_resistance_at(*s, z), qc, 1e-12) << z;
+    s->cpt_count = 1;
+    index_cpt_profile(*s);
+    EXPECT_EQ(cone_resistance_at(*s, 5.0), 10.0);
+}
+
 TEST(Chain, ClosedEndReportsTheAveragedPluggedTip) {
     auto s = sand_over_clay("1", "0", "0");
     run_api(*s);

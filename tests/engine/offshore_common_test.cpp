@@ -54,6 +54,7 @@ TEST(OffshoreCommon, ElementConeResistanceFromLayerProfileOrBlowCount) {
             s.cpt_qc[1] = 100.0;
             s.cpt_depth[2] = 3.0;
             s.cpt_qc[2] = 200.0;
+            index_cpt_profile(s);
         }
         EXPECT_NEAR(element_cone_resistance(s, c.element, c.pa), c.expected, 1e-6) << c.what;
     }
@@ -67,6 +68,7 @@ TEST(OffshoreCommon, NegativeConeResistanceCountsAsNone) {
     s.cpt_count = 1;
     s.cpt_depth[1] = 0.0;
     s.cpt_qc[1] = -50.0;
+    index_cpt_profile(s);
     EXPECT_EQ(element_cone_resistance(s, 2, 100.0), 0.0);
 }
 

@@ -1,5 +1,6 @@
 #include "offshore_fixture.h"
 
+#include "framework.h"
 #include "passes.h"
 #include "project_fixture.h"
 
@@ -36,6 +37,7 @@ std::unique_ptr<AnalysisState> offshore_sand(const PileOptions& pile) {
     s->cpt_qc[2] = 9000.0;
     s->cpt_depth[3] = 5.0;
     s->cpt_qc[3] = 15000.0;
+    index_cpt_profile(*s);
     prepare_capacity_pass(*s);
     return s;
 }

@@ -45,6 +45,28 @@ TEST(WordReader, SplitsLinesIntoWords) {
     EXPECT_EQ(MessageOf([&] { r.ReadLine(); }), kIncomplete);
 }
 
+// Control characters are trimmed at the ends of a line and after a word's
+// separator, but one right after a word belongs to it (here "8\v" is no number).
+TEST(WordReader, ControlCharactersAroundWords) {
+    auto r = TWordReader::FromText(" \f7 \v\t8\v 9\v \x01\n");  // "9\v" at the line's end is trimmed
+    EXPECT_EQ(r.WordCount(), 3u);
+    EXPECT_EQ(r.ReadInteger(), 7);
+    EXPECT_NE(MessageOf([&] { r.ReadInteger(); }), "(no error)");
+    EXPECT_EQ(r.ReadInteger(), 9);
+    EXPECT_EQ(r.ReadLine(), " \f7 \v\t8\v 9\v \x01");
+}
+
+// A line of many words is read to its end, its last words as its first.
+TEST(WordReader, LongLineReadsEveryWord) {
+    std::string text;
+    for (int i = 1; i <= 300; ++i) text += std::to_string(i) + (i % 7 == 0 ? "\t " : " ");
+    auto r = TWordReader::FromText(text + "\r\n-5");
+    EXPECT_EQ(r.WordCount(), 300u);
+    for (int i = 1; i <= 300; ++i) ASSERT_EQ(r.ReadInteger(), i);
+    EXPECT_EQ(r.ReadInteger(), -5);
+    EXPECT_EQ(r.LineIndex(), 1u);
+}
+
 TEST(WordReader, LineEnds) {
     const std::pair<const char*, std::size_t> cases[] = {
         {"", 1}, {"\n", 1}, {"a", 1}, {"a\n", 1}, {"a\r\n", 1}, {"a\r", 1}, {"a\n\n", 2}, {"a\rb\nc\r\nd", 4},
