@@ -291,22 +291,21 @@ void TMainForm::createMenus() {
     }
     connect(WindowMenu_, &QMenu::aboutToShow, this, &TMainForm::WindowMenuPopup);
 
-    // Help
+    // Help: the HTML manuals that are installed in the program folder, or
+    // else a manual under its older file name there.
     HelpMenu_ = menuBar()->addMenu(QStringLiteral("&Help"));
     HelpMenu_->setObjectName(QStringLiteral("HelpMenu"));
     connect(addMenuItem(HelpMenu_, QStringLiteral("HelpContentsItem"), QStringLiteral("&Contents"), nullptr),
             &QAction::triggered, this, [this] {
-                openManual({QStringLiteral("TARNE_2015.chm"), QStringLiteral("manual/index.html"),
-                            QStringLiteral("user-manual/index.html")});
+                openManual({QStringLiteral("user-manual/index.html"), QStringLiteral("TARNE_2015.chm")});
             });
     connect(addMenuItem(HelpMenu_, QStringLiteral("HelpUsersManualItem"), QStringLiteral("User's Manual"), nullptr),
             &QAction::triggered, this, [this] {
-                openManual({QStringLiteral("TARNE 2015 Users Manual.pdf"), QStringLiteral("user-manual.pdf"),
-                            QStringLiteral("user-manual/index.html")});
+                openManual({QStringLiteral("user-manual/index.html"), QStringLiteral("TARNE 2015 Users Manual.pdf")});
             });
     connect(addMenuItem(HelpMenu_, QStringLiteral("HelpTechnicalManualItem"), QStringLiteral("Technical Manual"), nullptr),
             &QAction::triggered, this, [this] {
-                openManual({QStringLiteral("technical-manual.pdf"), QStringLiteral("technical-manual/index.html")});
+                openManual({QStringLiteral("technical-manual/index.html"), QStringLiteral("technical-manual.pdf")});
             });
     connect(addMenuItem(HelpMenu_, QStringLiteral("HelpAboutItem"), QStringLiteral("&About..."), nullptr),
             &QAction::triggered, this, [this] { showModalDialog(ModalDialogKind::About); });

@@ -84,7 +84,9 @@ void writeGraph(lxw_workbook* book, lxw_worksheet* legend, int n, const TGraphPl
     worksheet_write_string(legend, legendRow, 2, graph.Caption.c_str(), nullptr);
     worksheet_write_url_opt(legend, legendRow, 3, ("internal:" + page + "!A1").c_str(), nullptr, page.c_str(),
                             nullptr);
-    worksheet_write_string(legend, legendRow, 4, plot.c_str(), nullptr);
+    // A graph without curves has nothing to chart: its data sheet only.
+    const bool charted = graph.LineCount() > 0;
+    if (charted) worksheet_write_string(legend, legendRow, 4, plot.c_str(), nullptr);
 
     lxw_worksheet* data = workbook_add_worksheet(book, page.c_str());
     if (!data) throw EInOutError("Cannot add the sheet " + page + ".");
@@ -112,6 +114,10 @@ void writeGraph(lxw_workbook* book, lxw_worksheet* legend, int n, const TGraphPl
         }
     }
 
+    if (!charted) {
+        worksheet_write_string(legend, legendRow, 5, kComplete, nullptr);
+        return;
+    }
     lxw_chartsheet* chartSheet = workbook_add_chartsheet(book, plot.c_str());
     if (!chartSheet) throw EInOutError("Cannot add the sheet " + plot + ".");
     lxw_chart* chart = workbook_add_chart(book, LXW_CHART_SCATTER_STRAIGHT_WITH_MARKERS);

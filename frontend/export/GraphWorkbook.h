@@ -20,7 +20,8 @@ class TGraphPlot;
 std::string GetExcelCol(int column);
 
 // Writes the workbook to `path`, one data and one chart sheet per graph in
-// the order given (none: only "Legend"). The workbook is written to a
+// the order given (none: only "Legend"; a graph without curves gets its
+// data sheet and no chart sheet). The workbook is written to a
 // temporary file beside `path` that replaces it only when complete; any
 // failure throws EInOutError naming the file and the cause and leaves an
 // earlier file at `path` as it was.

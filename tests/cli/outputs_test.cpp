@@ -13,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+#ifdef TARNE_CLI_READS_BACK
+constexpr bool kWritesGwi = true;  // the read-back writes the driveability input
+#else
+constexpr bool kWritesGwi = false;
+#endif
 
 std::string read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -119,13 +126,17 @@ TEST_F(Outputs, RunWritesOnlyWhatItCan) {
         {"links at the outputs", [&](const fs::path& d) {
              write(outside(d), "keep");
              for (const char* name : {"p.tq7o", "p.tq7p", "p.gwi"}) {
+                 if (!kWritesGwi && std::string_view(name) == "p.gwi") continue;
                  fs::remove(d / name);
                  fs::create_symlink(outside(d), d / name);
              }
          }, RLIM_INFINITY, 0, "", [&](const fs::path& d) {
              EXPECT_EQ(read(outside(d)), "keep");
-             for (const char* name : {"p.tq7o", "p.tq7p", "p.gwi"})
-                 EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(d / name))) << name;
+             for (const char* name : {"p.tq7o", "p.tq7p", "p.gwi"}) {
+                 if (kWritesGwi || std::string_view(name) != "p.gwi") {
+                     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(d / name))) << name;
+                 }
+             }
          }},
         {"FIFO at the plot file", [](const fs::path& d) {
              fs::remove(d / "p.tq7p");
@@ -144,7 +155,7 @@ TEST_F(Outputs, RunWritesOnlyWhatItCan) {
         const fs::path d = fresh(c.name);
         const Outcome first = tarne(d, {"run", "p.tq7d"});
         ASSERT_EQ(first.status, 0) << first.err;
-        ASSERT_TRUE(fs::exists(d / "p.gwi"));
+        ASSERT_EQ(fs::exists(d / "p.gwi"), kWritesGwi);
         c.change(d);
         const Outcome o = tarne(d, {"run", "p.tq7d"}, c.size_limit);
         EXPECT_EQ(o.status, c.status) << o.err;

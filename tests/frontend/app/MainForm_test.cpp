@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -669,6 +670,19 @@ private slots:
         manual.close();
         Act("HelpUsersManualItem")->trigger();
         QCOMPARE(Programs->Opened, QList<QUrl>{QUrl::fromLocalFile(manual.fileName())});
+        // The installed HTML manuals come first, whatever else the folder holds.
+        for (const char* index : {"user-manual/index.html", "technical-manual/index.html"}) {
+            QVERIFY(QDir(program.path()).mkpath(QFileInfo(QString::fromLatin1(index)).path()));
+            QFile page(program.filePath(QString::fromLatin1(index)));
+            QVERIFY(page.open(QIODevice::WriteOnly));
+        }
+        Programs->Opened.clear();
+        for (const char* item : {"HelpContentsItem", "HelpUsersManualItem", "HelpTechnicalManualItem"})
+            Act(item)->trigger();
+        QCOMPARE(Programs->Opened,
+                 (QList<QUrl>{QUrl::fromLocalFile(program.filePath(QStringLiteral("user-manual/index.html"))),
+                              QUrl::fromLocalFile(program.filePath(QStringLiteral("user-manual/index.html"))),
+                              QUrl::fromLocalFile(program.filePath(QStringLiteral("technical-manual/index.html")))}));
 
         Act("HelpUpdatesItem")->trigger();
         QCOMPARE(Dialogs->Informations.size(), 2);

@@ -145,6 +145,15 @@ class Sample(unittest.TestCase):
         self.assertEqual(book.sheetnames, ["Legend"])
         self.assertEqual([book["Legend"].cell(2, c).value for c in range(2, 7)], HEADINGS)
 
+    def test_graph_without_curves_has_no_chart(self):
+        path = os.path.join(SCRATCH, "no_curves.xlsx")
+        book = openpyxl.load_workbook(path)
+        self.assertEqual(book.sheetnames, ["Legend", "Page_1", "Page_2", "Plot_2"])
+        legend = book["Legend"]
+        self.assertEqual([legend.cell(3, c).value for c in range(2, 7)],
+                         [1, "Extra t-z curves at User Specified Depths", "Page_1", None, "Complete"])
+        self.assertEqual(len(series_of(charts_by_sheet(path)["Plot_2"])), 3)
+
 
 class Example(unittest.TestCase):
     """`tarne export` on a bundled example: every chart draws its page's curves."""

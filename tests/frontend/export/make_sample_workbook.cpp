@@ -3,6 +3,7 @@
 //   OUTDIR/sample.xlsx  a depth graph of 3 curves x 10 points (X axis on
 //                       top), then a graph of 26 curves x 4 points
 //   OUTDIR/empty.xlsx   no graph chosen: only "Legend"
+//   OUTDIR/no_curves.xlsx  a graph without curves, then the depth graph
 //   OUTDIR/sample.json  what sample.xlsx must hold
 #include <cstdio>
 #include <fstream>
@@ -87,6 +88,9 @@ int main(int argc, char** argv) {
     try {
         tarne::WriteGraphWorkbook(dir + "/sample.xlsx", graphs);
         tarne::WriteGraphWorkbook(dir + "/empty.xlsx", {});
+        TGraphPlot noCurves;
+        noCurves.Caption = "Extra t-z curves at User Specified Depths";
+        tarne::WriteGraphWorkbook(dir + "/no_curves.xlsx", {&noCurves, &depth});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
