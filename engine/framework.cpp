@@ -233,7 +233,6 @@ void prepare_stress_and_parameters(AnalysisState& s) {
 void compute_unit_end_bearing(AnalysisState& s, const MethodRules& rules) {
     if (rules.start_end_bearing) rules.start_end_bearing(s);
     for (int k = 1; k <= s.element_count; ++k) {
-        const double nq = s.seg_nq[k];
         double top = 0.0;
         double bottom = 0.0;
         if (is_sand(s.seg_soil_kind[k])) {
@@ -246,7 +245,6 @@ void compute_unit_end_bearing(AnalysisState& s, const MethodRules& rules) {
                 bottom = std::min(bottom, s.seg_max_bearing[k]);
             }
         }
-        s.seg_nq[k] = nq;
         s.unit_end_bearing_node[2 * k - 1] = top;
         s.unit_end_bearing_node[2 * k] = bottom;
     }
@@ -329,7 +327,7 @@ void compute_tip_and_weight(AnalysisState& s, const MethodRules& rules) {
     const double od = s.outside_diameter / per_length_unit(s);  // ft / m
     double tip_diameter = od;
     if (s.taper_angle > 0.0)
-        tip_diameter -= 2.0 * (s.total_length + s.stickup_length) * std::tan(s.taper_angle * kTaperRadiansPerDegree);
+        tip_diameter -= 2.0 * (s.embedded_length + s.stickup_length) * std::tan(s.taper_angle * kTaperRadiansPerDegree);
     const double area = s.tip_area > 0.0001 ? s.tip_area : kQuarterPi * tip_diameter * tip_diameter;
 
     for (int k = 1; k <= s.element_count; ++k) {

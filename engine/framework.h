@@ -63,7 +63,7 @@ struct MethodRules {
     int method_index = 0;  // 1..9, the chain's numbering
 
     // Unit end bearing (ksf / kPa) of sand element k at its top and bottom
-    // node. The rule may change `seg_nq`[k]; the chain restores it. Null: 0.
+    // node. The element data (`seg_nq` and the like) are read only. Null: 0.
     void (*sand_end_bearing)(AnalysisState& s, int k, double& top, double& bottom) = nullptr;
     // Clay or silt element k: receives 9 su at both nodes and may change
     // them before the chain applies the element's maximum bearing. Null: 9 su.

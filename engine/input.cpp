@@ -183,7 +183,7 @@ void read_input(AnalysisState& s, ListReader& r) {
     s.tip_area_input = s.tip_area;
     s.outside_diameter_input = s.outside_diameter;
     s.inside_diameter_input = s.inside_diameter;
-    s.total_length_input = s.total_length;
+    s.embedded_length = s.total_length - s.stickup_length;
     if (s.unit_system == kEnglish) s.tip_area /= 144.0;  // in2 to ft2
     if (s.perimeter > kZeroTolerance) {
         // A non-circular section is treated through the circle of the same perimeter.

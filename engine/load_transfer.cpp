@@ -201,16 +201,15 @@ double max_unit_transfer(const AnalysisState& s, double depth) {
     return english(s) ? slope * 1000.0 / od / 12.0 / kPi : slope / od / kPi;
 }
 
-void sand_tz_curve(AnalysisState& s, int i) {
+namespace {
+
+// The sand curve of peak `t_max` and friction angle `phi` into z and t.
+void shape_sand(const AnalysisState& s, double t_max, double phi, CurvePoints& z, CurvePoints& t) {
     const bool en = english(s);
-    const double t_max = s.curve_max_transfer[i];
-    auto& z = s.curve_z[i];
-    auto& t = s.curve_t[i];
-    s.curve_points[i] = kCurvePointCount;
     if (s.transfer_method == kUsace) {
         // Hyperbolic: t = z / (z / t_peak + 1 / k), in psf and inches.
         const double peak = t_max * (en ? kPsfPerPsi : kPsfPerKpa);
-        const double k = usace_sand_stiffness(s.curve_friction_angle[i]);
+        const double k = usace_sand_stiffness(phi);
         z[1] = 0.0;
         t[1] = 0.0;
         for (int j = 2; j <= kCurvePointCount; ++j) {
@@ -233,13 +232,10 @@ void sand_tz_curve(AnalysisState& s, int i) {
     }
 }
 
-void clay_tz_curve(AnalysisState& s, int i) {
+// The clay curve of peak `t_max` into z and t.
+void shape_clay(const AnalysisState& s, double t_max, CurvePoints& z, CurvePoints& t) {
     const bool en = english(s);
-    const double t_max = s.curve_max_transfer[i];
     const double od = transfer_outside_diameter(s);
-    auto& z = s.curve_z[i];
-    auto& t = s.curve_t[i];
-    s.curve_points[i] = kCurvePointCount;
     for (int j = 1; j <= kCurvePointCount; ++j) {
         if (s.transfer_method == kUsace) {
             z[j] = en ? at(kUsaceClayZ, j) : at(kUsaceClayZ, j) / kInchesPerMetre;
@@ -251,10 +247,22 @@ void clay_tz_curve(AnalysisState& s, int i) {
     }
 }
 
+}  // namespace
+
+void sand_tz_curve(AnalysisState& s, int i) {
+    s.curve_points[i] = kCurvePointCount;
+    shape_sand(s, s.curve_max_transfer[i], s.curve_friction_angle[i], s.curve_z[i], s.curve_t[i]);
+}
+
+void clay_tz_curve(AnalysisState& s, int i) {
+    s.curve_points[i] = kCurvePointCount;
+    shape_clay(s, s.curve_max_transfer[i], s.curve_z[i], s.curve_t[i]);
+}
+
 void build_qw_curve(AnalysisState& s) {
     const bool en = english(s);
     const double od = transfer_outside_diameter(s);
-    const double embedded = s.total_length;  // the embedded length during the analysis
+    const double embedded = s.embedded_length;
 
     // Soil kind of the first profile point at or below the tip, else of the deepest point.
     int kind_point = s.profile_point_count;
@@ -326,9 +334,14 @@ int extra_tz_curves(AnalysisState& s) {
             phi = s.prof_phi[k] + (s.prof_phi[k + 1] - s.prof_phi[k]) * fraction;
         }
         const double depth = en ? 12.0 * z : z;  // in / m below the ground surface
-        add_curve(s, i, depth + ground_from_head(s), kind, phi);
-        s.curve_max_transfer[i] = max_unit_transfer(s, depth);
-        shape_curve(s, i);
+        const double t_max = max_unit_transfer(s, depth);
+        s.extra_curve_kind[i] = kind;
+        s.extra_curve_friction_angle[i] = phi;
+        s.extra_curve_max_transfer[i] = t_max;
+        if (kind == 1)
+            shape_sand(s, t_max, phi, s.extra_curve_z[i], s.extra_curve_t[i]);
+        else
+            shape_clay(s, t_max, s.extra_curve_z[i], s.extra_curve_t[i]);
     }
     return in_range;
 }
@@ -373,11 +386,15 @@ void write_curve_heading(TextOut& out, int number, int points, double depth) {
     out.line(l.blanks(8).i(number, 5).i(points, 11).e(depth, 16, 4));
 }
 
-void write_curve_points(TextOut& out, const AnalysisState& s, int curve) {
-    for (int j = 1; j <= s.curve_points[curve]; ++j) {
+void write_curve_points(TextOut& out, const CurvePoints& z, const CurvePoints& t, int points) {
+    for (int j = 1; j <= points; ++j) {
         FixedLine l;
-        out.line(l.blanks(40).e(s.curve_t[curve][j], 17, 4).e(s.curve_z[curve][j], 16, 4));
+        out.line(l.blanks(40).e(t[j], 17, 4).e(z[j], 16, 4));
     }
+}
+
+void write_curve_points(TextOut& out, const AnalysisState& s, int curve) {
+    write_curve_points(out, s.curve_z[curve], s.curve_t[curve], s.curve_points[curve]);
 }
 
 void write_curve_lines(TextOut& out, const AnalysisState& s, int curve, int number, double depth) {
@@ -412,7 +429,7 @@ void write_extra_tz_section(TextOut& report, const AnalysisState& s) {
     for (int i = 1; i <= s.extra_tz_count; ++i) {
         write_curve_heading(report, i, kCurvePointCount, s.extra_tz_depth[i]);
         if (extra_tz_in_range(s, i)) {
-            write_curve_points(report, s, i);
+            write_curve_points(report, s.extra_curve_z[i], s.extra_curve_t[i], kCurvePointCount);
         } else {
             FixedLine l;
             report.line(l.blanks(15).text("CURVE NOT PRINTED SINCE DEPTH OUTSIDE SOIL RANGE"));

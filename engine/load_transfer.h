@@ -43,8 +43,8 @@ void build_qw_curve(AnalysisState& s);
 
 // Whether extra depth i (1..extra_tz_count) lies within the soil profile.
 bool extra_tz_in_range(const AnalysisState& s, int i);
-// Rebuilds curve i of the table for every in-range extra depth i; returns
-// how many were in range.
+// Builds extra curve i (`extra_curve_*`) for every in-range extra depth i;
+// the main set is left as it is. Returns how many were in range.
 int extra_tz_curves(AnalysisState& s);
 
 // Unit transfer (psi / kPa) of curve c at `movement` (in / m); flat beyond the
@@ -61,6 +61,7 @@ double unit_transfer_at(const AnalysisState& s, double depth, double movement);
 // line per point (t in psi / kPa, z in in / m).
 void write_curve_heading(TextOut& out, int number, int points, double depth);
 void write_curve_points(TextOut& out, const AnalysisState& s, int curve);
+void write_curve_points(TextOut& out, const CurvePoints& z, const CurvePoints& t, int points);
 void write_curve_lines(TextOut& out, const AnalysisState& s, int curve, int number, double depth);
 
 // Report sections: the main t-z curves, the tip curve, the extra curves.

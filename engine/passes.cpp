@@ -1,5 +1,6 @@
 #include "passes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -23,7 +24,7 @@ namespace {
 
 }  // namespace
 
-void run_capacity_passes(AnalysisState& s, TextOut& report, TextOut& plot) {
+void compute_capacity_passes(AnalysisState& s, PassProgress& progress) {
     // Every method interpolates within elements: without one there is nothing to compute.
     if (s.element_count < 1)
         throw EngineError("the soil profile (" + trim(format_f(s.profile_bottom, 12, 2)) + " " +
@@ -35,9 +36,20 @@ void run_capacity_passes(AnalysisState& s, TextOut& report, TextOut& plot) {
         // The output points come first: the chain resamples onto them.
         compute_output_points(s);
         prepare_capacity_pass(s);
-        if (pass == 1) write_plot_header(plot, s);
-        run_pass_methods(s, report, plot);
+        compute_pass_methods(s, progress);
     }
+}
+
+void run_capacity_passes(AnalysisState& s, TextOut& report, TextOut& plot) {
+    PassProgress progress;
+    try {
+        compute_capacity_passes(s, progress);
+    } catch (...) {
+        // A stopped run still reports what was computed before the stop.
+        write_capacity_outputs(s, progress, report, plot);
+        throw;
+    }
+    write_capacity_outputs(s, progress, report, plot);
 }
 
 void prepare_capacity_pass(AnalysisState& s) {
@@ -71,19 +83,38 @@ void form_method_results(AnalysisState& s, int code) {
     r.computed = true;
 }
 
-void run_pass_methods(AnalysisState& s, TextOut& report, TextOut& plot) {
-    for (const int code : kMethodRunOrder) {
+void compute_pass_methods(AnalysisState& s, PassProgress& progress) {
+    for (int i = 0; i < kMethodCount; ++i) {
+        const int code = kMethodRunOrder[i];
         const CapacityMethod& method = capacity_method(code);
         if (method.pass != s.run_pass) continue;
-        if (method.offshore && s.offshore_enabled != 1) continue;
-        // A method may be due only once (the user-specified method), may
-        // write warnings, and may need the chain only in tension.
-        if (method.compute && (!method.due || method.due(s))) {
+        progress.current = i;
+        progress.current_computed = false;
+        // A method may be due only once (the user-specified method) and may
+        // need the chain only in tension.
+        if (!(method.offshore && s.offshore_enabled != 1) && method.compute && (!method.due || method.due(s))) {
             method.compute(s);
-            if (method.write_warnings) method.write_warnings(s, report);
+            progress.current_computed = true;
             if (!method.chain_in_tension_only || s.loading_type == 1) run_chain(s, method.rules);
             form_method_results(s, code);
         }
+        progress.finished = i + 1;
+    }
+}
+
+void write_capacity_outputs(const AnalysisState& s, const PassProgress& progress, TextOut& report, TextOut& plot) {
+    write_plot_header(plot, s);
+    const int reached = std::min(progress.current + 1, kMethodCount);
+    for (int i = 0; i < reached; ++i) {
+        const int code = kMethodRunOrder[i];
+        const CapacityMethod& method = capacity_method(code);
+        if (method.offshore && s.offshore_enabled != 1) continue;
+        const bool finished = i < progress.finished;
+        const bool computed = finished ? s.results[code].computed : progress.current_computed;
+        // The method's warnings come before its table; a method stopped
+        // within its computation has only those.
+        if (computed && method.write_warnings) method.write_warnings(s, report);
+        if (!finished) return;
         if (s.method_switch[code] != 1) continue;
         if (s.results[code].computed) {
             write_capacity_table(report, s, code);

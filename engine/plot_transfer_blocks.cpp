@@ -11,13 +11,11 @@ namespace {
 
 // The points of t-z curve `curve` at `depth` (ft / m, as its heading
 // gives it) must read back from the plot file.
-void check_curve(const AnalysisState& s, int curve, double depth) {
+void check_curve(const AnalysisState& s, const CurvePoints& z, const CurvePoints& t, int points, double depth) {
     if (!fits_plot_e(depth, 16, 4)) throw_plot_overflow(s, "the depth of a t-z curve", depth, depth);
-    for (int j = 1; j <= s.curve_points[curve]; ++j) {
-        if (!fits_plot_e(s.curve_t[curve][j], 17, 4))
-            throw_plot_overflow(s, "the load transfer of a t-z curve", depth, s.curve_t[curve][j]);
-        if (!fits_plot_e(s.curve_z[curve][j], 16, 4))
-            throw_plot_overflow(s, "the pile movement of a t-z curve", depth, s.curve_z[curve][j]);
+    for (int j = 1; j <= points; ++j) {
+        if (!fits_plot_e(t[j], 17, 4)) throw_plot_overflow(s, "the load transfer of a t-z curve", depth, t[j]);
+        if (!fits_plot_e(z[j], 16, 4)) throw_plot_overflow(s, "the pile movement of a t-z curve", depth, z[j]);
     }
 }
 
@@ -32,7 +30,8 @@ void count_line(TextOut& plot, int count) {
 void write_tz_block(TextOut& plot, const AnalysisState& s) {
     const int first = first_soil_curve(s);
     count_line(plot, s.curve_count >= first ? s.curve_count - first + 1 : 0);
-    for (int i = first; i <= s.curve_count; ++i) check_curve(s, i, curve_depth_below_ground(s, i));
+    for (int i = first; i <= s.curve_count; ++i)
+        check_curve(s, s.curve_z[i], s.curve_t[i], s.curve_points[i], curve_depth_below_ground(s, i));
     for (int i = first; i <= s.curve_count; ++i)
         write_curve_lines(plot, s, i, i - first + 1, curve_depth_below_ground(s, i));
 }
@@ -73,9 +72,9 @@ void write_extra_tz_block(TextOut& plot, const AnalysisState& s) {
     count_line(plot, in_range);
     for (int i = 1; i <= s.extra_tz_count; ++i) {
         if (!extra_tz_in_range(s, i)) continue;
-        check_curve(s, i, s.extra_tz_depth[i]);
+        check_curve(s, s.extra_curve_z[i], s.extra_curve_t[i], kCurvePointCount, s.extra_tz_depth[i]);
         write_curve_heading(plot, i, kCurvePointCount, s.extra_tz_depth[i]);
-        write_curve_points(plot, s, i);
+        write_curve_points(plot, s.extra_curve_z[i], s.extra_curve_t[i], kCurvePointCount);
     }
 }
 

@@ -96,7 +96,7 @@ void build_elements(AnalysisState& s) {
 
 void compute_output_points(AnalysisState& s) {
     const double step = s.length_increment;
-    const double count = std::trunc(s.total_length / step + kDepthTolerance) + 1.0;
+    const double count = std::trunc(s.embedded_length / step + kDepthTolerance) + 1.0;
     if (count > kMaxOutputPoints)
         throw EngineError("the pile needs " + std::to_string(static_cast<long long>(count)) +
                           " output points; at most " + std::to_string(kMaxOutputPoints) + " are possible");

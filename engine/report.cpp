@@ -136,7 +136,7 @@ void echo_stiffness(TextOut& out, const AnalysisState& s) {
 }
 
 void echo_lengths(TextOut& out, const AnalysisState& s) {
-    value_line(out, "- TOTAL PILE LENGTH, TL     =", s.total_length_input, s.length_label);
+    value_line(out, "- TOTAL PILE LENGTH, TL     =", s.total_length, s.length_label);
     value_line(out, "- PILE STICKUP LENGTH, PSL  =", s.stickup_length, s.length_label);
     value_line(out, "- ZERO FRICTION LENGTH, ZFL =", s.zero_friction_length, s.length_label);
 }
@@ -169,8 +169,7 @@ void echo_geometry(TextOut& out, const AnalysisState& s) {
     echo_lengths(out, s);
     echo_increment(out, s);
     if (s.pile_type == 3 && s.closed_end != 0) return;
-    // `total_length` holds the embedded length during the echo.
-    if (std::abs(s.total_length - s.enhanced_end_length) > kDepthTolerance) {
+    if (std::abs(s.embedded_length - s.enhanced_end_length) > kDepthTolerance) {
         text_at10(out, "- LENGTH OF ENHANCED ");
         value_line(out, "  END SECTION               =", s.enhanced_end_length, s.length_label);
         text_at10(out, "- INTERNAL DIAMETER OF ");

@@ -13,6 +13,7 @@
 #include "common/replacing_file.h"
 #include "errors.h"
 #include "list_reader.h"
+#include "load_transfer.h"
 #include "passes.h"
 #include "plot_transfer_blocks.h"
 #include "profile.h"
@@ -131,21 +132,29 @@ RunResult analyse(AnalysisState& s, TextOut& report, TextOut& plot, TextOut& con
         if (s.profile_bottom < s.required_soil_depth) return stop_profile_too_shallow(report, s);
         console.line("COMPUTATION IS PROCEEDING........");
 
-        // The echo shows the embedded length in place of the total length from here on.
-        s.total_length = s.total_length_input - s.stickup_length;
         write_input_echo(report, s);
         write_results_heading(report);
 
         if (compute_element_count(s) > kMaxElements) return stop_too_many_elements(report, console, s);
         adjust_boundaries_to_grid(s);
 
-        run_capacity_passes(s, report, plot);
-
-        // End of pass 2: the chosen method's results go to the load-transfer stage.
-        hand_over_transfer_results(s);
-        load_settlement_analysis(s, report, plot);
+        // Everything is computed before a line of results is written; a stop
+        // still writes the capacity tables computed before it.
+        PassProgress progress;
+        try {
+            compute_capacity_passes(s, progress);
+            // End of pass 2: the chosen method's results go to the load-transfer stage.
+            hand_over_transfer_results(s);
+            solve_load_settlement(s);
+            if (s.extra_tz_count > 0) extra_tz_curves(s);
+        } catch (...) {
+            write_capacity_outputs(s, progress, report, plot);
+            throw;
+        }
+        write_capacity_outputs(s, progress, report, plot);
+        write_load_settlement(report, plot, s);
         if (s.extra_tz_count > 0)
-            extra_tz_section(s, report, plot);
+            write_extra_tz_outputs(report, plot, s);
         else if (s.extra_tz_requested == 1)
             write_extra_tz_block(plot, s);  // no curves: the block's count, 0, that the reader expects
     } catch (const EngineError& e) {

@@ -61,8 +61,7 @@ void write_load_settlement_table(TextOut& report, const AnalysisState& s) {
 
 void prepare_settlement(AnalysisState& s) {
     const bool en = english(s);
-    // The embedded length is held in `total_length` during the analysis.
-    const double length = s.stickup_length + s.total_length;  // ft / m
+    const double length = s.stickup_length + s.embedded_length;  // ft / m
     s.segment_count = s.printed_row_count;
     s.pile_length = en ? 12.0 * length : length;
     s.segment_length = s.segment_count > 0 ? s.pile_length / s.segment_count : 0.0;
@@ -219,9 +218,7 @@ void write_iteration_warnings(TextOut& report, const AnalysisState& s) {
                     .text(" ITERATIONS; THE LAST ITERATION IS USED FOR THEM."));
 }
 
-void load_settlement_analysis(AnalysisState& s, TextOut& report, TextOut& plot) {
-    solve_load_settlement(s);  // fails before a line is written
-
+void write_load_settlement(TextOut& report, TextOut& plot, const AnalysisState& s) {
     write_notes_and_banner(report, s);
     write_tz_section(report, s);
     write_qw_section(report, s);
@@ -233,8 +230,7 @@ void load_settlement_analysis(AnalysisState& s, TextOut& report, TextOut& plot) 
     write_load_settlement_block(plot, s);
 }
 
-void extra_tz_section(AnalysisState& s, TextOut& report, TextOut& plot) {
-    extra_tz_curves(s);
+void write_extra_tz_outputs(TextOut& report, TextOut& plot, const AnalysisState& s) {
     report.empty(2);
     stars(report, 16, 49);
     text_line(report, 16, "* COMPUTE INTERNALLY-GENERATED LOAD-TRANSFER    *");

@@ -46,10 +46,10 @@ void settle_for_tip_movement(AnalysisState& s, int m);
 // or the pile has no axial stiffness.
 void solve_load_settlement(AnalysisState& s);
 
-// The step of the run: solves, then writes the notes, the load-settlement
-// banner, the t-z and tip curves and the load-settlement table to the report,
-// and the t-z, load-distribution and load-settlement blocks to the plot file.
-void load_settlement_analysis(AnalysisState& s, TextOut& report, TextOut& plot);
+// Once solved: the notes, the load-settlement banner, the t-z and tip curves
+// and the load-settlement table in the report, and the t-z,
+// load-distribution and load-settlement blocks in the plot file.
+void write_load_settlement(TextOut& report, TextOut& plot, const AnalysisState& s);
 
 // The nine load-settlement rows (head load, head movement, tip load, tip
 // movement), as the report and the plot file both list them.
@@ -59,8 +59,9 @@ void write_settlement_rows(TextOut& out, const AnalysisState& s);
 // movement; nothing when every segment converged.
 void write_iteration_warnings(TextOut& report, const AnalysisState& s);
 
-// Extra t-z curves at the user's depths: the verification banner and the
-// curves in the report, the extra t-z block in the plot file.
-void extra_tz_section(AnalysisState& s, TextOut& report, TextOut& plot);
+// Extra t-z curves at the user's depths, once built (extra_tz_curves): the
+// verification banner and the curves in the report, the extra t-z block in
+// the plot file.
+void write_extra_tz_outputs(TextOut& report, TextOut& plot, const AnalysisState& s);
 
 }  // namespace tarne

@@ -53,7 +53,9 @@ using ElementTable = FixedTable<double, kMaxElements>;
 using PointTable = FixedTable<double, kMaxOutputPoints>;
 using NodeTable = FixedTable<double, kMaxNodes>;
 using PlugFlags = FixedTable<int, kMaxOutputPoints>;
-using CurveTable = FixedTable<FixedTable<double, kMaxCurvePoints>, kMaxCurves>;  // [curve][point]
+using CurvePoints = FixedTable<double, kMaxCurvePoints>;
+using CurveTable = FixedTable<CurvePoints, kMaxCurves>;  // [curve][point]
+using ExtraCurveTable = FixedTable<CurvePoints, kMaxExtraTzDepths>;  // [extra depth][point]
 using SettleTable = FixedTable<double, kSettlePointCount>;
 using DistributionTable = FixedTable<FixedTable<double, kMaxSegments>, kSettlePointCount>;  // [movement][segment]
 
@@ -102,8 +104,8 @@ struct AnalysisState {
     double outside_diameter_input = 0;  // in / mm, as read (cross-section area echo)
     double inside_diameter_input = 0;
     double elastic_modulus = 0;    // psi / kPa
-    double total_length = 0;       // ft / m; the embedded length once the input is echoed
-    double total_length_input = 0; // ft / m, as read
+    double total_length = 0;       // ft / m, as read (the stick-up included)
+    double embedded_length = 0;    // ft / m, total length less the stick-up
     double stickup_length = 0;
     double enhanced_end_length = 0;
     double enhanced_end_inside_diameter = 0;  // in / mm
@@ -182,6 +184,12 @@ struct AnalysisState {
     FixedTable<double, kMaxCurves> curve_depth, curve_friction_angle, curve_max_transfer;
     FixedTable<int, kMaxCurves> curve_kind, curve_points;
     CurveTable curve_z, curve_t;
+    // The extra t-z curves at the user's depths, by their place in the
+    // list (`kCurvePointCount` points each): kind, friction angle, peak unit
+    // transfer and the (z, t) points, beside the main set.
+    FixedTable<int, kMaxExtraTzDepths> extra_curve_kind;
+    FixedTable<double, kMaxExtraTzDepths> extra_curve_friction_angle, extra_curve_max_transfer;
+    ExtraCurveTable extra_curve_z, extra_curve_t;
     // The tip (Q-w) curve: movement and tip load; the soil kind at the tip and
     // the tip capacity the curve is scaled to.
     int qw_points = 0;

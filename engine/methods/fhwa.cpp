@@ -50,7 +50,7 @@ double penetration_ratio(const AnalysisState& s, int k, ClayPenetration& clay) {
         }
     }
     const double average_diameter = 0.5 * (fhwa_pile_diameter(s, clay.top) + fhwa_pile_diameter(s, clay.bottom));
-    const double bottom = std::min(clay.bottom, s.total_length);
+    const double bottom = std::min(clay.bottom, s.embedded_length);
     // A zero average only lies below the point where a taper closes the pile.
     return average_diameter > kZeroTolerance ? (bottom + clay.sum - clay.top) / average_diameter : 0.0;
 }

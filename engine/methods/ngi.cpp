@@ -29,7 +29,7 @@ void plug_inside_friction(const AnalysisState& s, int k, double& top, double& bo
 void ngi_sand_skin_friction(const AnalysisState& s, int k, double& top, double& bottom) {
     const double pa = skin_friction_pa(s);
     const double qc = element_cone_resistance(s, k, pa);
-    const double depth_ratio = s.seg_top[k] / s.total_length;
+    const double depth_ratio = s.seg_top[k] / s.embedded_length;
     const double f_tip = offshore_inside_diameter(s) > 0.00001 ? 1.0 : 1.6;
     const double f_load = s.loading_type == 1 ? 1.0 : 1.3;
     const double f_mat = (s.pile_type == 2 || s.pile_type == 3) ? 1.2 : 1.0;

@@ -61,7 +61,7 @@ void offshore_clay_end_bearing(AnalysisState& s, int k, double& top, double& bot
 bool clay_friction_near_tip(const AnalysisState& s) {
     const double r_star = equivalent_radius(s);
     for (int k = 1; k <= s.element_count; ++k) {
-        if (is_sand(s.seg_soil_kind[k]) || element_depth(s, k) >= s.total_length - kDepthTolerance) continue;
+        if (is_sand(s.seg_soil_kind[k]) || element_depth(s, k) >= s.embedded_length - kDepthTolerance) continue;
         if (distance_to_tip(s, k) / r_star < kMinClayHOverR) return true;
     }
     return false;

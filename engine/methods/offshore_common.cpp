@@ -25,7 +25,7 @@ double offshore_inside_diameter(const AnalysisState& s) {
 double element_depth(const AnalysisState& s, int k) { return (k - 1) * s.length_increment; }
 
 double distance_to_tip(const AnalysisState& s, int k) {
-    return (s.total_length - element_depth(s, k)) * (english(s) ? 12.0 : 1000.0);
+    return (s.embedded_length - element_depth(s, k)) * (english(s) ? 12.0 : 1000.0);
 }
 
 double element_cone_resistance(const AnalysisState& s, int k, double pa) {

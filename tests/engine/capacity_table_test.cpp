@@ -26,7 +26,7 @@ std::unique_ptr<AnalysisState> points_state(double embedded, int print_interval)
     s->unit_system = kEnglish;
     set_unit_labels(*s);
     s->length_increment = 1.0;
-    s->total_length = embedded;
+    s->embedded_length = embedded;
     s->print_interval = print_interval;
     compute_output_points(*s);
     return s;

@@ -270,12 +270,17 @@ TEST(TzCurves, ExtraCurvesAtUserDepths) {
     const double depths[] = {0.0, 10.0, 60.0, 60.01, -1.0, 35.0};
     s->extra_tz_count = 6;
     for (int i = 1; i <= 6; ++i) s->extra_tz_depth[i] = depths[i - 1];
+    build_tz_curves(*s);
+    const CurveTable main_t = s->curve_t;
     EXPECT_EQ(extra_tz_curves(*s), 4);  // the surface and the deepest point are in range
-    EXPECT_EQ(s->curve_kind[2], 1);
-    EXPECT_DOUBLE_EQ(s->curve_friction_angle[2], 32.0);  // interpolated at 10 ft
-    EXPECT_NEAR(s->curve_max_transfer[2], kTmax18, 1e-12);
-    EXPECT_EQ(s->curve_kind[6], 2);
-    EXPECT_EQ(s->curve_kind[3], 2);
+    // The main set, already reported, is left as it is.
+    for (int i = 1; i <= s->curve_count; ++i)
+        for (int j = 1; j <= kCurvePointCount; ++j) EXPECT_EQ(s->curve_t[i][j], main_t[i][j]) << i << " " << j;
+    EXPECT_EQ(s->extra_curve_kind[2], 1);
+    EXPECT_DOUBLE_EQ(s->extra_curve_friction_angle[2], 32.0);  // interpolated at 10 ft
+    EXPECT_NEAR(s->extra_curve_max_transfer[2], kTmax18, 1e-12);
+    EXPECT_EQ(s->extra_curve_kind[6], 2);
+    EXPECT_EQ(s->extra_curve_kind[3], 2);
     EXPECT_FALSE(extra_tz_in_range(*s, 4));
     EXPECT_FALSE(extra_tz_in_range(*s, 5));
 

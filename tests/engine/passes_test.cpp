@@ -184,7 +184,6 @@ TEST(Passes, NothingIsAllocatedWhileThePassesRun) {
     read_input(*s, data);
     set_unit_labels(*s);
     read_cpt(*s, cpt);
-    s->total_length = s->total_length_input - s->stickup_length;
     compute_element_count(*s);
     adjust_boundaries_to_grid(*s);
     ASSERT_EQ(s->element_count, 440);
@@ -225,6 +224,64 @@ TEST(Passes, ResultThatIsNotAFiniteNumberStopsTheRun) {
     EXPECT_NE(run.result.message.find(" at 0.00 M. is not a finite number; check the soil and pile data"),
               std::string::npos)
         << run.result.message;
+}
+
+// A run stopped in pass 2 or in the load-transfer stage leaves the capacity
+// tables computed before the stop in the report (as a complete run writes
+// them where the change does not reach), no table of a method that stopped,
+// and no plot file.
+TEST(Passes, StoppedRunReportsTheTablesComputedBeforeTheStop) {
+    const fs::path example = fs::path(TARNE_EXAMPLES_DIR) / "four_methods_english.tq7d";
+    const RunOutcome complete = run_project(copy_project(example, scratch_folder("stop_complete")));
+    ASSERT_EQ(complete.result.status, 0) << complete.result.message;
+    const auto full_report = read_lines(complete.files.report_path);
+
+    struct Case {
+        const char* name;
+        int line;
+        const char* was;
+        const char* now;
+        const char* message;
+        std::vector<int> same_tables;  // as in the complete run
+        bool api_table;
+    };
+    const Case cases[] = {
+        // An absurd friction angle in one sand layer overflows API RP-2A;
+        // FHWA and USACE do not use it here.
+        {"api", 17, "30 1 0.8 60 34 40 ", "30 1 1e308 60 34 40 ",
+         "the capacity by API RP-2A (1994) at 31.00 FT. is not a finite number; check the soil and pile data",
+         {kFhwa, kUsace}, false},
+        // No modulus of elasticity: every capacity is computed, the load transfer cannot be.
+        {"transfer", 4, "0 0 16 15.25 29000000 50 0 ", "0 0 16 15.25 0 50 0 ",
+         "the axial stiffness of the pile (modulus of elasticity times cross section area) must be greater "
+         "than zero for the load-settlement analysis",
+         {kFhwa, kUsace, kApi}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = copy_project(example, scratch_folder(std::string("stop_") + c.name));
+        auto lines = read_lines(data);
+        ASSERT_EQ(lines.at(c.line), c.was);
+        lines[c.line] = c.now;
+        {
+            std::ofstream out(data, std::ios::binary | std::ios::trunc);
+            for (const auto& l : lines) out << l << "\r\n";
+        }
+        const RunOutcome stopped = run_project(data);
+        EXPECT_EQ(stopped.result.status, 1);
+        EXPECT_EQ(stopped.result.message, c.message);
+        const auto report = read_lines(stopped.files.report_path);
+        for (const int code : c.same_tables) {
+            SCOPED_TRACE(code);
+            EXPECT_FALSE(report_rows(report, code).empty());
+            EXPECT_EQ(report_rows(report, code), report_rows(full_report, code));
+        }
+        EXPECT_EQ(report_rows(report, kLambda).size(), report_rows(full_report, kLambda).size());
+        EXPECT_EQ(report_rows(report, kApi).empty(), !c.api_table);
+        EXPECT_NE(std::find(report.begin(), report.end(), std::string(10, ' ') + stopped.result.message),
+                  report.end());
+        EXPECT_FALSE(fs::exists(stopped.files.plot_path));
+    }
 }
 
 TEST(Passes, ProfileShallowerThanOneIncrementStopsTheRun) {

@@ -17,7 +17,7 @@ std::unique_ptr<AnalysisState> two_points() {
     s->unit_system = kSI;
     s->transfer_method = kApi;
     s->length_increment = 0.5;
-    s->total_length = 0.5;
+    s->embedded_length = 0.5;
     s->print_interval = 1;
     compute_output_points(*s);
     return s;

@@ -123,7 +123,7 @@ TEST(Profile, OutputPointsAndPrintedRows) {
     };
     for (const auto& c : cases) {
         AnalysisState s;
-        s.total_length = c.length;
+        s.embedded_length = c.length;
         s.length_increment = c.increment;
         s.print_interval = c.interval;
         compute_output_points(s);

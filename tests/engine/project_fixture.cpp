@@ -17,7 +17,6 @@ std::unique_ptr<AnalysisState> load_project(const std::string& data_text) {
     read_input(*s, data);
     set_unit_labels(*s);
     read_cpt(*s, cpt);
-    s->total_length = s->total_length_input - s->stickup_length;
     compute_element_count(*s);
     adjust_boundaries_to_grid(*s);
     s->run_pass = 2;

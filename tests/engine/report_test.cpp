@@ -19,7 +19,6 @@ std::string echo_of(const std::vector<std::string>& lines) {
     auto s = std::make_unique<AnalysisState>();
     read_input(*s, r);
     set_unit_labels(*s);
-    s->total_length = s->total_length_input - s->stickup_length;
     std::ostringstream out;
     TextOut t(&out);
     write_input_echo(t, *s);

@@ -24,7 +24,8 @@ TEST(Run, SmallProjectRunsToTheEnd) {
     EXPECT_EQ(o.state->element_count, 60);
     EXPECT_EQ(o.state->output_point_count, 41);
     EXPECT_EQ(o.state->cpt_count, 3);
-    EXPECT_DOUBLE_EQ(o.state->total_length, 40.0);  // the embedded length after the echo
+    EXPECT_DOUBLE_EQ(o.state->total_length, 40.0);
+    EXPECT_DOUBLE_EQ(o.state->embedded_length, 40.0);
 }
 
 // Malformed or oversized input ends the run with status 1 and a line in the report.

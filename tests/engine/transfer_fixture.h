@@ -41,8 +41,8 @@ inline std::unique_ptr<AnalysisState> hand_pile(const PileSpec& p, const std::ve
     set_unit_labels(*s);
     s->outside_diameter = p.outside_diameter;
     s->inside_diameter = p.inside_diameter;
-    s->total_length_input = p.embedded + p.stickup;
-    s->total_length = p.embedded;  // the embedded length, as during the analysis
+    s->total_length = p.embedded + p.stickup;
+    s->embedded_length = p.embedded;
     s->stickup_length = p.stickup;
     s->length_increment = p.increment;
     s->print_interval = p.print_interval;

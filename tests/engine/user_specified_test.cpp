@@ -65,7 +65,9 @@ Outcome run_first_pass(const Project& p) {
         TextOut report_out(&report);
         TextOut plot_out(&plot);
         prepare_capacity_pass(*run.s);
-        run_pass_methods(*run.s, report_out, plot_out);
+        PassProgress progress;
+        compute_pass_methods(*run.s, progress);
+        write_capacity_outputs(*run.s, progress, report_out, plot_out);
     }
     run.report = report.str();
     return run;

@@ -51,7 +51,7 @@ TEST_P(EngineReads, SavedProject) {
     EXPECT_NEAR(s.prof_depth[3], depth(0), 1e-6 * depth(0));
     EXPECT_NEAR(s.prof_depth[6], depth(2), 1e-6 * depth(2));
     EXPECT_NEAR(s.profile_bottom, depth(2), 1e-6 * depth(2));
-    EXPECT_NEAR(s.total_length_input, static_cast<double>(p.TotalLength), 1e-9 * static_cast<double>(p.TotalLength));
+    EXPECT_NEAR(s.total_length, static_cast<double>(p.TotalLength), 1e-9 * static_cast<double>(p.TotalLength));
     EXPECT_EQ(s.prof_adhesion_method[3], 2.0);
     EXPECT_EQ(s.prof_k0[5], 0.7);
     EXPECT_EQ(s.prof_nq[1], 20.0);
