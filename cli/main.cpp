@@ -144,7 +144,9 @@ std::string read_back(Analysis& a, const std::string& data_path, const std::stri
     tarne::TProjectTables tables;
     tarne::TProgramData project(tables);
     try {
-        project.LoadFromFile(data_path, tarne::kCurrentFormat);
+        // The plot data and the .gwi need the data file's values only; the
+        // engine has just read the CPT file.
+        project.LoadFromFile(data_path, tarne::kCurrentFormat, false);
     } catch (const tarne::EInOutError& e) {
         // The position replaces the message's own "Error on Line .. Item .." part.
         const std::string where = position_of(e, data_path);

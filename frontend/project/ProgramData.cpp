@@ -24,7 +24,7 @@ void TProgramData::Create() {
     t.SetModified(false);
 }
 
-void TProgramData::LoadFromFile(const std::string& path, int format) {
+void TProgramData::LoadFromFile(const std::string& path, int format, bool withCpt) {
     Create();
     FileName = path;
     std::exception_ptr error;
@@ -37,7 +37,7 @@ void TProgramData::LoadFromFile(const std::string& path, int format) {
     // The CPT points saved beside the data file come back with it.
     const std::string cptPath = CptPathOf(path);
     std::error_code ec;
-    if (std::filesystem::is_regular_file(cptPath, ec)) {
+    if (withCpt && std::filesystem::is_regular_file(cptPath, ec)) {
         try {
             TWordReader reader(cptPath);
             ReadCptFile(*this, reader);

@@ -96,7 +96,9 @@ public:
     // raised to them and the modified state is cleared. A file that cannot
     // be opened or a value that is not the expected number throws
     // EInOutError after that: what was read up to the error is kept.
-    void LoadFromFile(const std::string& path, int format);
+    // `withCpt` false leaves the CPT file unread (no CPT points), for
+    // readers that need only the data file's values.
+    void LoadFromFile(const std::string& path, int format, bool withCpt = true);
 
     // Normalises the project (PrintInterval 0 becomes 1, LengthIncrement 0
     // becomes 1, a circular section has TipArea 0, user unit skin friction

@@ -328,6 +328,14 @@ TEST(DataFile, CptPointsComeBackWithTheProject) {
     q.SaveToFile();
     EXPECT_EQ(test::ReadBytes(q.CptFileName), cpt);
 
+    // Asked for the data file alone, the CPT file is left unread.
+    TProjectTables dataOnly;
+    TProgramData d(dataOnly);
+    d.LoadFromFile(p.FileName, kCurrentFormat, false);
+    EXPECT_EQ(d.CptCount, 0);
+    EXPECT_TRUE(dataOnly.CptPoints.empty());
+    EXPECT_EQ(d.Title, q.Title);
+
     // Points given in the other unit system are converted (kPa to ksf).
     test::WriteBytes(q.CptFileName, " 2 1\r\n  3.05E+00  4.79E+03\r\n");
     TProjectTables english;
